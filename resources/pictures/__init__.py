@@ -1,0 +1,1 @@
+"""Every picture of the game, one module per family."""
