@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "ui/IDialogParent.h"
+#include "ui/IPlomButtonListener.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace aiora {
+
+class PlomButton;
+
+// The modal box of every screen: title, body text, picture and a row of buttons, each optional. A dialog is itself
+// a host, so dialogs chain; presses and closing always go to the innermost one.
+class PlomDialog : public IDialogParent, public IPlomButtonListener {
+public:
+    // For addClosebutton: the dialog closes itself, without telling its listener.
+    static constexpr int kCloseByItself = -1;
+    // The id that such a close button carries.
+    static constexpr int kOwnCloseId = 888346;
+    static constexpr int kZOrder = 1000;
+
+    // Adds the dialog to the middle of the parent, sized as that fraction of it.
+    static PlomDialog* create(IDialogParent* parent, IPlomButtonListener* listener, engine::Vec2 sizeRatio);
+
+    PlomDialog();
+    ~PlomDialog() override;
+
+    // All that a subclass needs which lays itself out.
+    void initDialog(IDialogParent* parent, IPlomButtonListener* listener);
+
+    virtual engine::Node* setTitle(const std::string& text);
+    virtual void setBody(const std::string& text);
+    // A big thumb stands above the body, a small one to its left.
+    virtual void setThumb(engine::Node* thumb, bool big);
+    virtual void setDarkenBg(bool on);
+    virtual void addClosebutton(int id);
+    PlomButton* addTextButton(const std::string& text, int id);
+    PlomButton* addButton(const std::string& normalImage, const std::string& selectedImage, int id);
+    virtual void updateButtonLayout();
+
+    virtual void show();
+    virtual void closeThisOrChildDialog();
+    virtual bool isClosing() const { return closing_; }
+    void addChildDialog(PlomDialog* dialog);
+    PlomDialog* getChildDialog() const { return childDialog_.get(); }
+    virtual IPlomButtonListener* getPlomButtonListener() const { return listener_; }
+
+    void disable() override;
+    void enable() override;
+    void plomButtonPressed(int id) override;
+    bool plomButtonPressable(int id) override;
+
+protected:
+    IDialogParent* getDialogParent() const { return host_; }
+    bool isDisabled() const { return disabled_; }
+
+private:
+    void layOutIn(IDialogParent& parent, engine::Vec2 sizeRatio);
+    void rebuildBody();
+    PlomButton* addRowButton(PlomButton* button);
+    void setButtonsVisible(bool visible);
+
+    IDialogParent* host_ = nullptr;
+    IPlomButtonListener* listener_ = nullptr;
+    engine::Ref<PlomDialog> childDialog_;
+    std::vector<engine::Ref<PlomButton>> rowButtons_;
+    engine::Ref<PlomButton> closeButton_;
+    engine::Ref<engine::Node> title_;
+    engine::Ref<engine::Node> titleBackground_;
+    engine::Ref<engine::Node> body_;
+    engine::Ref<engine::Node> thumb_;
+    engine::Ref<engine::Sprite> dimmer_;
+    std::string bodyText_;
+    bool bigThumb_ = false;
+    bool disabled_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace aiora
