@@ -1,0 +1,52 @@
+#pragma once
+
+namespace aiora {
+
+class ILivesInFileCallback;
+
+// Counts the lives that rounds cost, and refills them by the wall clock.
+// Only the time of the next life is kept, so lives grow while the game is not running.
+class LivesHandler {
+public:
+    explicit LivesHandler(ILivesInFileCallback* storage) : storage_(storage) {}
+
+    void load();
+
+    int getMaxAmountOfLives() const;
+    int getLivesRemaining() const { return lives_; }
+    bool hasMaxLives() const { return lives_ >= getMaxAmountOfLives(); }
+    bool hasBoughtDoubleLivesAmulet() const;
+
+    void setLivesToMax();
+    void incrementLife();
+    void decreaseLife();
+
+    // Adds the lives that have come due, and tells whether there were any.
+    bool updateDoTimeCheck();
+    // The time to the next life; zero at the maximum.
+    void getHeartTime(int& minutes, int& seconds) const;
+
+    // A rewarded video gives one life, once a day.
+    bool canUseVungleForLife();
+    void vungleVideoWatched();
+
+    int getAmountOfLives_FromDisk(int defaultValue) const;
+    int getNextlifeAt_FromDisk(int defaultValue) const;
+    void setAmountOfLives_ToDisk(int lives, bool commit);
+    void setNextlifeAt_ToDisk(int epochSecond, bool commit);
+    static int getVungleTimeLeft_FromDisk(int defaultValue);
+    static void setVungleTimeLeft_ToDisk(int epochSecond, bool flush);
+    static int getVungleVideosWatched_FromDisk(int defaultValue);
+    static void setVungleVideosWatched_ToDisk(int videos, bool flush);
+
+private:
+    void setLives(int lives);
+
+    ILivesInFileCallback* storage_;
+    int lives_ = 0;
+    int nextLifeAt_ = -1;
+    int nextVideoLifeAt_ = -1;
+    int videosWatched_ = 0;
+};
+
+}  // namespace aiora
