@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Node;
+
+// Collects what the fingers and the back key do, and hands it to the running scene at the start of the next frame.
+// One-by-one handlers are asked first, front to back; all-at-once handlers get the touches that none claimed.
+class InputQueue {
+public:
+    // The location is in points from the bottom left.
+    void touch(TouchPhase phase, Vec2 location, int id = 0);
+    void backKey();
+
+    void deliver(Node& scene, float windowHeight);
+    // Forgets the fingers that are down, so that a new scene never sees the end of a touch without its beginning.
+    void forgetFingers();
+
+private:
+    struct TouchEvent {
+        TouchPhase phase;
+        Vec2 location;
+        int id;
+    };
+    struct BackKeyEvent {};
+    struct Finger {
+        Vec2 location;
+        Ref<Node> claimedBy;
+    };
+
+    void deliverTouch(Node& scene, const TouchEvent& event, float windowHeight);
+
+    std::vector<std::variant<TouchEvent, BackKeyEvent>> events_;
+    std::map<int, Finger> fingers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The two folders that a game uses, and safe ways to read and write. Any thread may call these once the folders are
+// set.
+namespace engine {
+
+void setFolders(std::string resources, std::string writable);
+
+// Ends with a separator.
+const std::string& writablePath();
+std::string resourcePath(std::string_view file);
+// The name of a file that lies in the same folder as `neighbour`.
+std::string pathBeside(std::string_view neighbour, std::string_view file);
+
+bool fileExists(const std::string& path);
+std::optional<std::string> readFile(const std::string& path);
+// A resource that cannot be read is reported as missing.
+std::optional<std::string> readResource(std::string_view file);
+
+// Replaces the file as a whole and durably. On failure the old file stays as it was, and an error is logged.
+bool writeFileAtomically(const std::string& path, std::string_view content);
+// Renames a file that cannot be understood to a name that is free, so that a new one destroys nothing.
+bool setAside(const std::string& path);
+
+// Notes a file or text key that was asked for and not found. Each name is logged once.
+void reportMissing(std::string_view name);
+std::vector<std::string> missingNames();
+
+}  // namespace engine

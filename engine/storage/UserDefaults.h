@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Typed values by key, kept in one file of the writable folder. Changes reach the disk together, at `flush`,
+// so a crash leaves either all of them or none. Keys that the program never asks for are kept.
+class UserDefaults {
+public:
+    static constexpr const char* kFileName = "UserDefaults.xml";
+
+    static UserDefaults& get();
+    // A file that cannot be read or parsed is set aside, and the store starts empty.
+    explicit UserDefaults(std::string path);
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+    // A value that is not of the type asked for reads as the fallback.
+    bool getBool(std::string_view key, bool fallback = false) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    double getDouble(std::string_view key, double fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setInt64(std::string_view key, std::int64_t value);
+    void setFloat(std::string_view key, float value);
+    void setDouble(std::string_view key, double value);
+    void setString(std::string_view key, std::string_view value);
+
+    // Writes the file if anything has changed. A failure is logged, and the next flush tries again.
+    bool flush();
+
+private:
+    template <class Number>
+    Number getNumber(std::string_view key, Number fallback) const;
+    bool load();
+
+    std::string path_;
+    std::map<std::string, std::string, std::less<>> values_;
+    bool changed_ = false;
+    bool blocked_ = false;  // by a damaged file that could not be set aside
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+namespace engine {
+
+// An element of an XmlDocument, valid for as long as the document is.
+class XmlElement {
+public:
+    explicit XmlElement(_xmlNode* node) : node_(node) {}
+
+    std::string_view name() const;
+    std::string text() const;
+    std::optional<std::string> attribute(const char* name) const;
+    float number(const char* attribute, float fallback = 0) const;
+    std::vector<XmlElement> children() const;
+    // The first of that name.
+    std::optional<XmlElement> child(std::string_view name) const;
+
+    // Texts are taken literally, less the characters that XML cannot hold.
+    void setText(std::string_view text);
+    void setAttribute(const char* name, std::string_view value);
+    XmlElement appendChild(const std::string& name);
+
+private:
+    _xmlNode* node_;
+};
+
+// A UTF-8 document with a root element. Reading never loads an external entity, and refuses a document type.
+class XmlDocument {
+public:
+    enum class Errors { Refuse, Recover };
+
+    static std::optional<XmlDocument> parse(std::string_view text, Errors errors = Errors::Refuse);
+    explicit XmlDocument(const std::string& rootName);
+
+    XmlElement root() const;
+    std::string toString() const;
+
+private:
+    struct Free {
+        void operator()(_xmlDoc* document) const;
+    };
+
+    explicit XmlDocument(_xmlDoc* document) : document_(document) {}
+
+    std::unique_ptr<_xmlDoc, Free> document_;
+};
+
+// The text less its control characters and whatever is not UTF-8: what it reads back as from a document.
+std::string withoutNonXmlCharacters(std::string_view text);
+
+}  // namespace engine
