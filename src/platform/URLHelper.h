@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace aiora {
+
+// Opens links outside the game.
+// The Java activity does the opening, and decides which kinds of link are safe.
+class URLHelper {
+public:
+    static void openURL(const std::string& url);
+};
+
+}  // namespace aiora
