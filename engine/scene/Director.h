@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace engine {
 
 // Keeps the stack of scenes and runs the frame: posted work, input, actions, hooks, a scene change, drawing.
-// The host decides when a frame is due; everything but `post` belongs to the main thread.
+// The host decides when a frame is due; everything but `post` and `isPaused` belongs to the main thread.
 class Director {
 public:
     static Director& get();
@@ -86,7 +87,7 @@ private:
     float contentScaleFactor_ = 1;
     double frameInterval_ = 1.0 / 60;
     double intervalBeforePause_ = 1.0 / 60;
-    bool paused_ = false;
+    std::atomic<bool> paused_ = false;
     bool drawing_ = true;
     bool inBackground_ = false;
     bool ended_ = false;

@@ -16,6 +16,16 @@ inline constexpr std::string_view kTaskStatesSalt = "h3lm0kr4t7e2ys";
 inline constexpr int kScoreTokenScoreFactor = 7;
 inline constexpr int kScoreTokenCoinsFactor = 3;
 
+// Around and between the message types in the checksum of the stored messages.
+inline constexpr std::string_view kMessageStorePrefix = "kerykeion";
+inline constexpr std::string_view kMessageStoreSeparator = "xi";
+inline constexpr std::string_view kMessageStoreSuffix = "eos42";
+
+// Shared with the score and message servers. The Java layer's setting "server.salt" replaces the salt.
+inline constexpr std::string_view kDefaultServerSalt = "p7d2kq9xw4mzt8c1vj6hr3ny5bfs0gla";
+inline constexpr std::string_view kScoreQueryDigits = "7351";
+inline constexpr int kScoreChecksumFactor = 3;
+
 inline constexpr std::string_view kStoreLink = "https://store.example/apps/aiora";
 
 // Incremental games-service achievements: every finished round adds a step to each.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/ScoreType.h"
+
 // The Java layer and the servers send these as plain numbers, so any int is a value of each of them.
 namespace aiora {
 
@@ -22,7 +24,6 @@ enum FbActionState : int { FB_STATE_BUSY, FB_STATE_SUCCEEDED, FB_STATE_FAILED };
 
 enum FacebookRequestType : int { FB_REQUEST_LIFE_REQUEST, FB_REQUEST_LIFE_GIFT };
 enum FacebookQueryType : int { FB_QUERY_FRIENDS, FB_QUERY_GLOBAL };
-enum ScoreType : int { SCORE_FRIENDS, SCORE_GLOBAL };
 
 // Chosen by the Java layer and only passed on.
 enum AdType : int {};

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/Level.h"
-#include "platform/CommonCallbackInterface.h"
+#include "services/CommonCallbackInterface.h"
 
 namespace aiora {
 

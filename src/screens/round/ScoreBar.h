@@ -5,7 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "model/Level.h"
-#include "services/ScoreDataListForGame.h"
+#include "services/scores/ScoreDataListForGame.h"
 
 namespace engine {
 class BitmapLabel;

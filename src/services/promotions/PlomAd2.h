@@ -4,7 +4,7 @@
 #include <string>
 
 namespace engine {
-class Image;
+struct Image;
 }
 
 namespace aiora {
