@@ -1,0 +1,8 @@
+#pragma once
+
+namespace aiora {
+
+// The six strengths of rocket, weakest first.
+enum RocketType { ROCKET_NONE, ROCKET_1, ROCKET_2, ROCKET_3, ROCKET_4, ROCKET_5, ROCKET_6 };
+
+}  // namespace aiora

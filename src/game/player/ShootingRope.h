@@ -1,0 +1,68 @@
+#pragma once
+
+#include <box2d/b2_math.h>
+
+#include "engine/core/Ref.h"
+#include "game/ObjectHandle.h"
+
+namespace engine {
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+namespace aiora {
+
+class Player;
+
+// The rope on its way from the hand to a target, or into the empty sky. It is only a picture: when it arrives, the
+// player replaces it with the physical chain.
+class ShootingRope {
+public:
+    enum class Status { Idle, Flying, Finished };
+
+    explicit ShootingRope(GameEngine* engine);
+    ~ShootingRope();
+
+    // The target is null for a shot that misses.
+    void initNewRopeShoot(Player* player, GameObject* target, b2Vec2 point);
+    void update(float dt);
+    void updateSplinterExplosion();
+    void hide();
+
+    Status getStatus() const { return status_; }
+    GameObject* getTarget() const { return target_.get(); }
+    b2Vec2 getCurrentTargetWorldLoc() const;
+    engine::Sprite* getRopeSprite() const;
+
+private:
+    void initRopeIfNeeded();
+    void updateHit(float dt);
+    void updateMiss(float dt);
+    bool isPlayerOutrunningShot() const;
+    void draw(b2Vec2 start, b2Vec2 tip);
+    void createSplinterExplosion(b2Vec2 point);
+
+    GameEngine* engine_;
+    Player* player_ = nullptr;
+    ObjectHandle target_;
+    bool missing_ = false;
+    b2Vec2 targetPoint_{0, 0};
+    b2Vec2 targetLocalPoint_{0, 0};
+    engine::Ref<engine::Sprite> ropePicture_;
+    engine::Ref<engine::Sprite> endPicture_;
+
+    Status status_ = Status::Idle;
+    float flightTime_ = 0;
+    float speed_ = 0;
+    b2Vec2 shotDirection_{0, 0};
+    b2Vec2 direction_{0, 0};
+
+    bool retracting_ = false;
+    b2Vec2 retractStart_{0, 0};
+    int retractSteps_ = 0;
+
+    b2Vec2 splinterPoint_{0, 0};
+    engine::Ref<engine::ParticleSystem> splinterSystem_;
+};
+
+}  // namespace aiora
