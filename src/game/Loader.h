@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-
-namespace engine {
-struct Animation;
-}
+#include "engine/render/SpriteFrame.h"
 
 namespace aiora {
 
@@ -13,12 +9,11 @@ namespace aiora {
 class Loader {
 public:
     Loader();
-    ~Loader();
 
-    const std::shared_ptr<engine::Animation>& getUfoAnimation() const { return ufoAnimation_; }
+    const engine::Animation& getUfoAnimation() const { return ufoAnimation_; }
 
 private:
-    std::shared_ptr<engine::Animation> ufoAnimation_;
+    engine::Animation ufoAnimation_;
 };
 
 }  // namespace aiora

@@ -12,7 +12,6 @@ enum CoinType { COIN_PLAIN, COIN_PALM, COIN_COLUMN, COIN_TEMPLE, COIN_GRAND };
 class Coin : public GameObject {
 public:
     explicit Coin(GameEngine* engine);
-    ~Coin() override;
 
     void init(b2Vec2 position, CoinType type);
     void releaseObject() override;

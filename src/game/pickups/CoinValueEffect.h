@@ -12,7 +12,6 @@ namespace aiora {
 class CoinValueEffect : public GameObject {
 public:
     CoinValueEffect(GameEngine* engine, int value);
-    ~CoinValueEffect() override;
 
     void init(b2Vec2 position);
     void update(float dt) override;

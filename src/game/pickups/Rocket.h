@@ -10,7 +10,6 @@ namespace aiora {
 class Rocket : public GameObject {
 public:
     explicit Rocket(GameEngine* engine);
-    ~Rocket() override;
 
     void init(b2Vec2 position, RocketType type);
     // As a coin magnet.

@@ -20,7 +20,6 @@ class Player;
 class ActiveRocket {
 public:
     ActiveRocket();
-    ~ActiveRocket();
 
     // Answers whether a rocket was running already. A weaker type than the running one changes nothing.
     bool startRocket_OrAddToExisting(GameEngine* engine, RocketType type);

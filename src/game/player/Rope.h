@@ -9,7 +9,6 @@ namespace aiora {
 class Rope : public RopeObject {
 public:
     explicit Rope(GameEngine* engine);
-    ~Rope() override;
 
     // Builds this segment and the rest of the chain, whose end is welded to the target.
     void init(RopeObject* parent, b2Vec2 position, GameObject* target, b2Vec2 targetPoint,

@@ -21,7 +21,6 @@ public:
     enum class Status { Idle, Flying, Finished };
 
     explicit ShootingRope(GameEngine* engine);
-    ~ShootingRope();
 
     // The target is null for a shot that misses.
     void initNewRopeShoot(Player* player, GameObject* target, b2Vec2 point);

@@ -19,7 +19,6 @@ class Player;
 class SwingBonusEngine {
 public:
     SwingBonusEngine(GameEngine* engine, Player* player);
-    ~SwingBonusEngine();
 
     void playerStartsFlying();
     void playerStartsHanging();

@@ -10,7 +10,6 @@ namespace aiora {
 class Ufo : public TargetObject {
 public:
     explicit Ufo(GameEngine* engine);
-    ~Ufo() override;
 
     void init(b2Vec2 position);
     void releaseObject() override;
