@@ -1,0 +1,1 @@
+"""The pictures of the screens and of the display over a round."""
