@@ -1,0 +1,1 @@
+"""The things of a round: rope targets, coins, pickups and effects."""
