@@ -17,7 +17,7 @@ public:
 
     float getDuration() const { return duration_; }
     float getElapsed() const { return elapsed_; }
-    virtual bool isDone() const { return done_; }
+    bool isDone() const { return done_; }
 
     // Takes the node's present state as the beginning.
     void start(Node* target);

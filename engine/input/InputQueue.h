@@ -19,9 +19,10 @@ public:
     void touch(TouchPhase phase, Vec2 location, int id = 0);
     void backKey();
 
-    void deliver(Node& scene, float windowHeight);
-    // Forgets the fingers that are down, so that a new scene never sees the end of a touch without its beginning.
-    void forgetFingers();
+    // False when no event was waiting.
+    bool deliverNext(Node& scene, float windowHeight);
+    // Forgets the events and the fingers that are down: a new scene gets nothing that was meant for the old one.
+    void clear();
 
 private:
     struct TouchEvent {

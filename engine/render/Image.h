@@ -29,7 +29,9 @@ struct Image {
     static std::optional<Image> decode(std::string_view bytes);
     static std::optional<Image> load(const std::string& path);
 
-    // Without alpha. The file is replaced as a whole or not at all.
+    // Without alpha.
+    std::optional<std::string> encode(ImageFormat format) const;
+    // As encoded. The file is replaced as a whole or not at all.
     bool save(const std::string& path, ImageFormat format) const;
 };
 

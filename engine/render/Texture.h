@@ -6,10 +6,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
-struct Image;
+
 
 // A picture on the graphics device, filtered and mipmapped.
 // It remembers where its pixels came from, so that it can be uploaded again when the drawing context is lost.
@@ -38,6 +39,8 @@ public:
     static int count();
 
 private:
+    void upload();
+
     Size pixelSize_;
     Source source_;
     unsigned handle_ = 0;

@@ -73,6 +73,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
 
 private:
+    void discardTopScene();
+    bool isSceneChangePending() const;
     void changeScene();
     void finishFrame();
 

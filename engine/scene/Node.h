@@ -101,7 +101,7 @@ public:
     Node* getChildByTag(int tag) const;
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
-    // Moves the node behind its siblings of a higher z and in front of all others.
+    // Also puts the node in front of its siblings of the same z.
     void setZOrder(int z);
     int getZOrder() const { return z_; }
 

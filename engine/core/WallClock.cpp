@@ -1,0 +1,23 @@
+#include "engine/core/WallClock.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::atomic<double> simulatedTime = NAN;
+
+}  // namespace
+
+double wallTime() {
+    if (const double simulated = simulatedTime; !std::isnan(simulated)) return simulated;
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t wallSeconds() { return static_cast<std::int64_t>(std::floor(wallTime())); }
+
+void simulateWallTime(std::optional<double> seconds) { simulatedTime = seconds.value_or(NAN); }
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/storage/UserDefaults.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Xml.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kRoot = "defaults";
+constexpr const char* kEntry = "value";
+constexpr const char* kKey = "key";
+
+}  // namespace
+
+UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
+    if (fileExists(path_) && !load()) blocked_ = !setAside(path_);
+}
+
+bool UserDefaults::load() {
+    const auto document = XmlDocument::parse(readFile(path_).value_or(""));
+    if (!document || document->root().name() != kRoot) return false;
+    for (const XmlElement& entry : document->root().children()) {
+        if (const auto key = entry.attribute(kKey)) values_[*key] = entry.text();
+    }
+    return true;
+}
+
+template <class Number>
+Number UserDefaults::getNumber(std::string_view key, Number fallback) const {
+    const std::string text = getString(key);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
+bool UserDefaults::getBool(std::string_view key, bool fallback) const {
+    const std::string text = getString(key);
+    return text == "true" || (text != "false" && fallback);
+}
+
+int UserDefaults::getInt(std::string_view key, int fallback) const { return getNumber(key, fallback); }
+
+std::int64_t UserDefaults::getInt64(std::string_view key, std::int64_t fallback) const {
+    return getNumber(key, fallback);
+}
+
+float UserDefaults::getFloat(std::string_view key, float fallback) const { return getNumber(key, fallback); }
+
+double UserDefaults::getDouble(std::string_view key, double fallback) const { return getNumber(key, fallback); }
+
+std::string UserDefaults::getString(std::string_view key, std::string_view fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+void UserDefaults::setBool(std::string_view key, bool value) { setString(key, value ? "true" : "false"); }
+
+void UserDefaults::setInt(std::string_view key, int value) { setInt64(key, value); }
+
+void UserDefaults::setInt64(std::string_view key, std::int64_t value) { setString(key, std::to_string(value)); }
+
+void UserDefaults::setFloat(std::string_view key, float value) { setString(key, fmt::format("{}", value)); }
+
+void UserDefaults::setDouble(std::string_view key, double value) { setString(key, fmt::format("{}", value)); }
+
+void UserDefaults::setString(std::string_view key, std::string_view value) {
+    const auto [entry, isNew] = values_.try_emplace(std::string(key));
+    changed_ = changed_ || isNew || entry->second != value;
+    entry->second = value;
+}
+
+bool UserDefaults::flush() {
+    if (!changed_) return true;
+    if (blocked_) {
+        log::error("cannot save {}: an unreadable file is in the way", path_);
+        return false;
+    }
+    const XmlDocument document(kRoot);
+    for (const auto& [key, value] : values_) {
+        XmlElement entry = document.root().appendChild(kEntry);
+        entry.setAttribute(kKey, key);
+        entry.setText(value);
+    }
+    changed_ = !writeFileAtomically(path_, document.toString());
+    return !changed_;
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/storage/Xml.h"
+
+#include <libxml/chvalid.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace engine {
+namespace {
+
+const xmlChar* toXml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+std::string takeText(xmlChar* text) {
+    std::string copy = text ? reinterpret_cast<const char*>(text) : "";
+    xmlFree(text);
+    return copy;
+}
+
+// The library must be started once before several threads use it.
+void startLibrary() { [[maybe_unused]] static const bool started = (xmlInitParser(), true); }
+
+int shortestEncoding(int character) { return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4; }
+
+}  // namespace
+
+std::string withoutNonXmlCharacters(std::string_view text) {
+    std::string kept;
+    while (!text.empty()) {
+        int length = static_cast<int>(std::min<std::size_t>(text.size(), 4));
+        const bool continuation = (text.front() & 0xC0) == 0x80;
+        const int character = continuation ? -1 : xmlGetUTF8Char(toXml(text.data()), &length);
+        if (character < 0) {
+            length = 1;
+        } else if (xmlIsCharQ(character) && length == shortestEncoding(character)) {
+            kept += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return kept;
+}
+
+std::string_view XmlElement::name() const { return reinterpret_cast<const char*>(node_->name); }
+
+std::string XmlElement::text() const { return takeText(xmlNodeGetContent(node_)); }
+
+std::optional<std::string> XmlElement::attribute(const char* name) const {
+    xmlChar* value = xmlGetProp(node_, toXml(name));
+    return value ? std::optional(takeText(value)) : std::nullopt;
+}
+
+float XmlElement::number(const char* attribute, float fallback) const {
+    const std::string text = this->attribute(attribute).value_or("");
+    std::from_chars(text.data(), text.data() + text.size(), fallback);
+    return fallback;
+}
+
+std::vector<XmlElement> XmlElement::children() const {
+    std::vector<XmlElement> elements;
+    for (xmlNode* node = xmlFirstElementChild(node_); node; node = xmlNextElementSibling(node)) {
+        elements.emplace_back(node);
+    }
+    return elements;
+}
+
+std::optional<XmlElement> XmlElement::child(std::string_view name) const {
+    for (const XmlElement& element : children()) {
+        if (element.name() == name) return element;
+    }
+    return {};
+}
+
+void XmlElement::setText(std::string_view text) {
+    xmlNodeSetContent(node_, nullptr);
+    xmlAddChild(node_, xmlNewDocText(node_->doc, toXml(withoutNonXmlCharacters(text).c_str())));
+}
+
+void XmlElement::setAttribute(const char* name, std::string_view value) {
+    xmlSetProp(node_, toXml(name), toXml(withoutNonXmlCharacters(value).c_str()));
+}
+
+XmlElement XmlElement::appendChild(const std::string& name) {
+    return XmlElement(xmlNewChild(node_, nullptr, toXml(name.c_str()), nullptr));
+}
+
+std::optional<XmlDocument> XmlDocument::parse(std::string_view text, Errors errors) {
+    startLibrary();
+    const int options =
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | (errors == Errors::Recover ? XML_PARSE_RECOVER : 0);
+    XmlDocument parsed(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "utf-8", options));
+    const xmlDoc* document = parsed.document_.get();
+    if (!document || document->intSubset || !xmlDocGetRootElement(document)) return {};
+    return parsed;
+}
+
+XmlDocument::XmlDocument(const std::string& rootName) {
+    startLibrary();
+    document_.reset(xmlNewDoc(toXml("1.0")));
+    xmlDocSetRootElement(document_.get(), xmlNewDocNode(document_.get(), nullptr, toXml(rootName.c_str()), nullptr));
+}
+
+XmlElement XmlDocument::root() const { return XmlElement(xmlDocGetRootElement(document_.get())); }
+
+std::string XmlDocument::toString() const {
+    xmlChar* text = nullptr;
+    int length = 0;
+    xmlDocDumpFormatMemoryEnc(document_.get(), &text, &length, "utf-8", 1);
+    return takeText(text);
+}
+
+void XmlDocument::Free::operator()(_xmlDoc* document) const { xmlFreeDoc(document); }
+
+}  // namespace engine
