@@ -41,7 +41,9 @@ void Director::enterForeground() {
     if (std::exchange(inBackground_, false) && application_) application_->appEnteringForeground();
 }
 
-void Director::pushScene(Scene* scene) { stack_.emplace_back(scene); }
+void Director::pushScene(Scene* scene) {
+    stack_.emplace_back(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     discardTopScene();
@@ -60,11 +62,11 @@ void Director::discardTopScene() {
 }
 
 void Director::pause() {
-    if (!std::exchange(paused_, true)) intervalBeforePause_ = frameInterval_;
+    if (!paused_.exchange(true)) intervalBeforePause_ = frameInterval_;
 }
 
 void Director::resume() {
-    if (!std::exchange(paused_, false)) return;
+    if (!paused_.exchange(false)) return;
     frameInterval_ = intervalBeforePause_;
     skipElapsedTime_ = true;
 }
