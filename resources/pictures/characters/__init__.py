@@ -1,0 +1,1 @@
+"""The twelve characters: their body pieces, portraits and ropes."""
