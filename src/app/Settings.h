@@ -16,6 +16,7 @@ class Achievement;
 class AchievementManager;
 class AdmobInterfaceAndroid;
 class Audio;
+class BaseClassAndroid;
 class Character;
 class FacebookInterfaceAndroid;
 class GameScene;
@@ -198,13 +199,20 @@ private:
     void registerMenuScene(MenuSceneQuellara* menuScene);
     void createHolders();
     void createMessageTasks();
-    void readSelectionsAndCounters();
+    void readCounters();
     void createServices();
     void createCatalogue();
     void load();
+    void readSwitches();
+    void readCharacterAndPet();
+    void readCurrentLevel();
+    void sendLanguage() const;
     void sendStartProperties() const;
     void readPromptAnswers();
     void playMenuMusic();
+    void reportCurrentLevel();
+    void giveFirstPet();
+    std::vector<BaseClassAndroid*> bridges() const;
 
     static inline Settings* settingsSingleton_ = nullptr;
 
@@ -213,8 +221,8 @@ private:
     std::unique_ptr<Audio> audio_;
     std::vector<std::unique_ptr<Pet>> pets_;
     std::vector<std::unique_ptr<Character>> characters_;
-    int selectedPet_;
-    int selectedCharacter_;
+    int selectedPet_ = 0;
+    int selectedCharacter_ = 0;
 
     // The bridges report to the task manager, so they are declared after it and go before it.
     std::unique_ptr<AchievementManager> achievementManager_;

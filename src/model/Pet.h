@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "model/IBuyable.h"
 
 namespace engine {
-class Animation;
+struct Animation;
 }
 
 namespace aiora {
@@ -46,7 +46,7 @@ private:
     bool unlocked_;
     int price_;
     float scaleInGame_;
-    engine::Ref<engine::Animation> animation_;
+    std::unique_ptr<engine::Animation> animation_;
 };
 
 }  // namespace aiora

@@ -141,6 +141,8 @@ private:
     void createConsumables();
     void createLevels();
     int itemLevel(ShopItemType type) const;
+    LevelItem* levelWithBestScore() const;
+    static void storePublishedScore(int score);
     std::string checksumText() const;
     void resetProgress();
     static void incrementIntegerForKey(const std::string& key, bool flush);

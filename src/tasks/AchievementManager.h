@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Level.h"
+#include "screens/menu/BillingEnum.h"
 #include "services/CommonCallbackInterface.h"
 
 namespace aiora {
@@ -13,6 +14,7 @@ class Achievement;
 class GameEngine;
 class IAchievementListener;
 class Settings;
+class ShopItem;
 struct AchievementManagerVariables;
 
 // Runs the task list: three tasks are active at a time, and every collected set raises the score multiplier by one.
@@ -75,17 +77,20 @@ public:
 private:
     void initAchievements(std::vector<std::unique_ptr<Achievement>>& tasks);
     bool loadStoredStates();
+    void restoreTask(Achievement& task, const std::string& item);
     void dropSurplusActiveTasks();
     Achievement* findNextTask() const;
     void announce(Achievement* task) const;
     void reportMultiplier() const;
+    ShopItem* skipItem() const;
 
     void handlePlatformEvents();
     void handleLogin();
-    void handleInvitations();
+    void handleInvitations(int friends);
     void handleRefresh();
-    void handleFinishedDialog();
+    void handleFinishedDialog(const DialogFinishedData& dialog);
     void handleWatchedVideo();
+    void payReward(int coins, BillingEnum notice);
 
     std::unique_ptr<AchievementManagerVariables> variables_;
 };

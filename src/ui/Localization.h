@@ -40,6 +40,8 @@ public:
     static void setLanguage(LanguageType language);
     static void loadIfNeeded();
     static void purgeExistingIfNeeded(LanguageType language);
+    // The next lookup reads the choice and the file again.
+    static void unload();
 
     // Picks the current language's value, for layouts that depend on the length of a text.
     static float size(float en, float fr, float es, float de, float it, float pt, float fi);

@@ -1,0 +1,137 @@
+#include "model/LivesHandler.h"
+
+#include "engine/core/WallClock.h"
+#include "engine/storage/UserDefaults.h"
+#include "model/ILivesInFileCallback.h"
+#include "model/Saturate.h"
+
+namespace aiora {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMaxLives = 5;
+constexpr int kMaxLivesWithAmulet = 10;
+constexpr int kSecondsPerLife = 30 * 60;
+constexpr int kSecondsPerVideoLife = 24 * 60 * 60;
+constexpr int kNever = -1;
+
+constexpr char kNextVideoLifeKey[] = "sett_vrffdgs";
+constexpr char kVideosWatchedKey[] = "sett_vrvva";
+
+int secondsFromNow(int seconds) {
+    return saturatedSum(wallSeconds(), seconds);
+}
+
+void storeInt(const char* key, int value, bool flush) {
+    UserDefaults::get().setInt(key, value);
+    if (flush) UserDefaults::get().flush();
+}
+
+}  // namespace
+
+void LivesHandler::load() {
+    lives_ = std::clamp(getAmountOfLives_FromDisk(kMaxLives), 0, getMaxAmountOfLives());
+    nextLifeAt_ = getNextlifeAt_FromDisk(kNever);
+    nextVideoLifeAt_ = getVungleTimeLeft_FromDisk(kNever);
+    videosWatched_ = getVungleVideosWatched_FromDisk(0);
+}
+
+int LivesHandler::getMaxAmountOfLives() const {
+    return hasBoughtDoubleLivesAmulet() ? kMaxLivesWithAmulet : kMaxLives;
+}
+
+bool LivesHandler::hasBoughtDoubleLivesAmulet() const {
+    return storage_->getHasBoughtDoubleLivesAmulet_ToDisk();
+}
+
+void LivesHandler::setLives(int lives) {
+    lives_ = std::clamp(lives, 0, getMaxAmountOfLives());
+    setAmountOfLives_ToDisk(lives_, true);
+}
+
+void LivesHandler::setLivesToMax() {
+    setLives(getMaxAmountOfLives());
+}
+
+void LivesHandler::incrementLife() {
+    setLives(lives_ + 1);
+}
+
+void LivesHandler::decreaseLife() {
+    if (hasMaxLives()) {
+        nextLifeAt_ = secondsFromNow(kSecondsPerLife);
+        setNextlifeAt_ToDisk(nextLifeAt_, false);
+    }
+    setLives(lives_ - 1);
+}
+
+bool LivesHandler::updateDoTimeCheck() {
+    if (hasMaxLives()) return false;
+
+    // A clock that was set back must not make the player wait longer than one life takes.
+    nextLifeAt_ = std::min(nextLifeAt_, secondsFromNow(kSecondsPerLife));
+    const int livesBefore = lives_;
+    while (nextLifeAt_ <= wallSeconds() && !hasMaxLives()) {
+        nextLifeAt_ = saturatedSum(nextLifeAt_, kSecondsPerLife);
+        setNextlifeAt_ToDisk(nextLifeAt_, false);
+        incrementLife();
+    }
+    return lives_ > livesBefore;
+}
+
+void LivesHandler::getHeartTime(int& minutes, int& seconds) const {
+    const int timeLeft = hasMaxLives() ? 0 : saturated(nextLifeAt_ - wallSeconds());
+    minutes = timeLeft / 60;
+    seconds = timeLeft % 60;
+}
+
+bool LivesHandler::canUseVungleForLife() {
+    if (hasMaxLives()) return false;
+    nextVideoLifeAt_ = std::min(nextVideoLifeAt_, secondsFromNow(kSecondsPerVideoLife));
+    return wallSeconds() >= nextVideoLifeAt_;
+}
+
+void LivesHandler::vungleVideoWatched() {
+    if (hasMaxLives()) return;
+    nextVideoLifeAt_ = secondsFromNow(kSecondsPerVideoLife);
+    setVungleTimeLeft_ToDisk(nextVideoLifeAt_, false);
+    incrementLife();
+    videosWatched_ = saturatedSum(videosWatched_, 1);
+    setVungleVideosWatched_ToDisk(videosWatched_, true);
+}
+
+int LivesHandler::getAmountOfLives_FromDisk(int defaultValue) const {
+    return storage_->getAmountOfLives_FromDisk(defaultValue);
+}
+
+int LivesHandler::getNextlifeAt_FromDisk(int defaultValue) const {
+    return storage_->getNextlifeAt_FromDisk(defaultValue);
+}
+
+void LivesHandler::setAmountOfLives_ToDisk(int lives, bool commit) {
+    storage_->setAmountOfLives_ToDisk(lives, commit);
+}
+
+void LivesHandler::setNextlifeAt_ToDisk(int epochSecond, bool commit) {
+    storage_->setNextlifeAt_ToDisk(epochSecond, commit);
+}
+
+int LivesHandler::getVungleTimeLeft_FromDisk(int defaultValue) {
+    return UserDefaults::get().getInt(kNextVideoLifeKey, defaultValue);
+}
+
+void LivesHandler::setVungleTimeLeft_ToDisk(int epochSecond, bool flush) {
+    storeInt(kNextVideoLifeKey, epochSecond, flush);
+}
+
+int LivesHandler::getVungleVideosWatched_FromDisk(int defaultValue) {
+    return UserDefaults::get().getInt(kVideosWatchedKey, defaultValue);
+}
+
+void LivesHandler::setVungleVideosWatched_ToDisk(int videos, bool flush) {
+    storeInt(kVideosWatchedKey, videos, flush);
+}
+
+}  // namespace aiora

@@ -1,0 +1,64 @@
+#include "support/GameFixture.h"
+
+#include "app/Settings.h"
+#include "app/Startup.h"
+#include "engine/scene/Director.h"
+#include "game/round/GameScene.h"
+#include "game/round/Tutorial.h"
+#include "model/SettingsPlayer.h"
+#include "ui/LoadingScene.h"
+
+namespace testing_support {
+
+using namespace aiora;
+
+namespace {
+
+// The loading scene takes about twenty.
+constexpr int kMostFramesToLoad = 120;
+
+}  // namespace
+
+GameFixture::GameFixture() {
+    Settings::getOrCreateSettingsSingleton(nullptr);
+}
+
+GameFixture::~GameFixture() {
+    stopGame();
+}
+
+void GameFixture::restart(engine::Size window) {
+    stopGame();
+    restartEngine(window);
+    Settings::getOrCreateSettingsSingleton(nullptr);
+}
+
+MenuSceneQuellara* GameFixture::launchMenu() {
+    startGame(static_cast<int>(engine::winSize().width), static_cast<int>(engine::winSize().height));
+    for (int i = 0; i < kMostFramesToLoad && !settings()->getMenuScene(); ++i) frames();
+    frames();
+    return settings()->getMenuScene();
+}
+
+void GameFixture::skipTutorial() {
+    for (int id = 0; id < TUTORIAL_COUNT; ++id) settings()->setShowTutorial(id, false);
+    player()->setHasPlayedTutorialAtLeastOnce(true, true);
+}
+
+GameScene* GameFixture::startRound() {
+    if (!settings()->getMenuScene()) launchMenu();
+    engine::Director::get().pushScene(LoadingScene::scene(&GameScene::scene));
+    for (int i = 0; i < kMostFramesToLoad && !settings()->gameListener; ++i) frames();
+    frames();
+    return dynamic_cast<GameScene*>(settings()->gameListener);
+}
+
+Settings* GameFixture::settings() {
+    return Settings::getSettingsSingleton();
+}
+
+SettingsPlayer* GameFixture::player() {
+    return settings()->getSettingsPlayer();
+}
+
+}  // namespace testing_support
