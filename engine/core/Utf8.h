@@ -10,4 +10,11 @@ constexpr char32_t kInvalidCharacter = 0xFFFF;
 
 std::u32string decodeUtf8(std::string_view text);
 
+inline void appendUtf8(std::string& text, char32_t character) {
+    constexpr unsigned char kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
+    const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    text += static_cast<char>(kLeadBits[following] | character >> 6 * following);
+    for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
+}
+
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine::jni {
 
@@ -55,6 +54,6 @@ LocalRef<jstring> toJavaString(JNIEnv* env, std::string_view utf8);
 std::optional<std::string> toUtf8(JNIEnv* env, jstring text);
 
 // The first `length` bytes; nothing for a null array or a length that it does not have.
-std::optional<std::vector<char>> copyBytes(JNIEnv* env, jbyteArray array, jint length);
+std::optional<std::string> copyBytes(JNIEnv* env, jbyteArray array, jint length);
 
 }  // namespace engine::jni

@@ -1,0 +1,84 @@
+#include "services/ServerText.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "app/BuildConfig.h"
+#include "platform/BaseClassAndroid.h"
+
+namespace aiora {
+namespace {
+
+bool isUnreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+}  // namespace
+
+std::vector<std::string> cutTerminated(std::string_view text, char terminator) {
+    std::vector<std::string> pieces;
+    for (std::size_t end; (end = text.find(terminator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    return pieces;
+}
+
+std::vector<std::string> cutAt(std::string_view text, char separator) {
+    std::vector<std::string> pieces = cutTerminated(text, separator);
+    const std::size_t last = text.rfind(separator);
+    const std::string_view rest = last == text.npos ? text : text.substr(last + 1);
+    if (!rest.empty()) pieces.emplace_back(rest);
+    return pieces;
+}
+
+std::vector<std::string> cutFields(std::string_view record, char separator, std::size_t count) {
+    std::vector<std::string> fields = cutAt(record, separator);
+    if (fields.size() + 1 == count && record.ends_with(separator)) fields.emplace_back();
+    if (fields.size() != count) fields.clear();
+    return fields;
+}
+
+std::string join(const std::vector<std::string>& pieces, char separator) {
+    std::string text;
+    for (const std::string& piece : pieces) {
+        text += piece;
+        text += separator;
+    }
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+int leadingInt(const std::string& text) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
+}
+
+std::string queryValue(std::string_view value) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string encoded;
+    for (char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isUnreserved(c)) {
+            encoded += c;
+        } else {
+            encoded += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+        }
+    }
+    return encoded;
+}
+
+std::string queryList(const std::vector<std::string>& values) {
+    std::vector<std::string> encoded;
+    for (const std::string& value : values) encoded.push_back(queryValue(value));
+    return join(encoded, ',');
+}
+
+std::string serverSalt() {
+    const std::string salt = BaseClassAndroid::getPropertyFromPlatform("salt");
+    const bool isSet = salt != "-1" && salt != "-2" && salt != "-3";
+    return isSet ? salt : std::string(config::kDefaultServerSalt);
+}
+
+}  // namespace aiora

@@ -1,0 +1,115 @@
+#include "services/messages/MessageStore.h"
+
+#include <algorithm>
+
+#include "app/BuildConfig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "platform/MD5Helper.h"
+#include "platform/PlomSettings.h"
+#include "services/ServerText.h"
+
+namespace aiora {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFileName = "datastore.xml";
+constexpr const char* kMessagesKey = "flaweekf3";
+constexpr const char* kChecksumKey = "arrtb";
+constexpr char kRecordSeparator = '#';
+constexpr char kFieldSeparator = ';';
+constexpr std::size_t kRecordFields = 7;
+
+bool isXmlCharacter(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+std::string storableText(const std::string& text) {
+    std::string kept;
+    for (char32_t c : decodeUtf8(text)) {
+        if (isXmlCharacter(c) && c != kRecordSeparator && c != kFieldSeparator && c != '<' && c != '>') {
+            appendUtf8(kept, c);
+        }
+    }
+    return kept;
+}
+
+// One stray separator would spoil its record, and with the checksum every other message.
+PlomMsg removeBadCharactersFromMsgJustInCase(PlomMsg message) {
+    for (std::string* text : {&message.messageId, &message.spare, &message.senderId, &message.senderName,
+                              &message.receiverId, &message.userData}) {
+        *text = storableText(*text);
+    }
+    return message;
+}
+
+std::string serializeMsgToDisk(const PlomMsg& message) {
+    return join({message.messageId, message.receiverId, message.senderId, message.senderName, message.spare,
+                 std::to_string(message.type), message.userData}, kFieldSeparator);
+}
+
+PlomMsg tryLoadFromDisk(const std::string& record) {
+    const std::vector<std::string> fields = cutFields(record, kFieldSeparator, kRecordFields);
+    if (fields.empty()) return {};
+    return {.messageId = fields[0], .spare = fields[4], .senderId = fields[2], .senderName = fields[3],
+            .receiverId = fields[1], .type = messageTypeFromText(fields[5]), .userData = fields[6]};
+}
+
+std::string getCheckSum(const std::vector<PlomMsg>& messages) {
+    if (messages.empty()) return "";
+    std::string text(config::kMessageStorePrefix);
+    for (const PlomMsg& message : messages) {
+        text += std::to_string(message.type);
+        text += config::kMessageStoreSeparator;
+    }
+    text += config::kMessageStoreSuffix;
+    return MD5Helper::getMD5(text);
+}
+
+bool vectorContainsId(const std::vector<PlomMsg>& messages, const std::string& messageId) {
+    return std::ranges::find(messages, messageId, &PlomMsg::messageId) != messages.end();
+}
+
+}  // namespace
+
+MessageStore::MessageStore() : file_(PlomSettings::getSettings(kFileName, false)) {
+    loadFromDiskMsgs();
+}
+
+MessageStore::~MessageStore() = default;
+
+void MessageStore::addNewMessages(const std::vector<PlomMsg>& messages) {
+    for (const PlomMsg& message : messages) {
+        if (!vectorContainsId(messages_, message.messageId)) {
+            messages_.push_back(removeBadCharactersFromMsgJustInCase(message));
+        }
+    }
+    saveToDiskMsgs();
+    log::debug("Messages added, size: {}", messages_.size());
+    ++revision_;
+}
+
+void MessageStore::deleteMessage(std::string messageId) {
+    revision_ += std::erase_if(messages_, [&](const PlomMsg& message) { return message.messageId == messageId; });
+    saveToDiskMsgs();
+}
+
+void MessageStore::loadFromDiskMsgs() {
+    for (const std::string& record : cutAt(file_->getStringForKey(kMessagesKey, ""), kRecordSeparator)) {
+        messages_.push_back(tryLoadFromDisk(record));
+    }
+    if (getCheckSum(messages_) != file_->getStringForKey(kChecksumKey, "")) messages_.clear();
+}
+
+void MessageStore::saveToDiskMsgs() {
+    std::vector<std::string> records;
+    for (const PlomMsg& message : messages_) records.push_back(serializeMsgToDisk(message));
+    file_->setStringForKey(kMessagesKey, join(records, kRecordSeparator));
+    file_->setStringForKey(kChecksumKey, getCheckSum(messages_));
+    file_->flush();
+}
+
+}  // namespace aiora

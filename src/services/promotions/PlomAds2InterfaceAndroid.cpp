@@ -1,0 +1,59 @@
+#include "services/promotions/PlomAds2InterfaceAndroid.h"
+
+#include "engine/core/Log.h"
+#include "services/DownloadedPicture.h"
+
+namespace aiora {
+
+using namespace engine;
+
+namespace {
+
+PlomAds2InterfaceAndroid* promotions() {
+    return PlomAds2InterfaceAndroid::getPlomAds2InterfaceAndroid();
+}
+
+}  // namespace
+
+PlomAds2InterfaceAndroid::PlomAds2InterfaceAndroid(CommonCallbackInterface* callbacks) : PlomAds2Interface(callbacks) {
+    initAndroidClass("com/plomvik/common/PlomAds2");
+    mThis = this;
+}
+
+PlomAds2InterfaceAndroid::~PlomAds2InterfaceAndroid() {
+    if (mThis == this) mThis = nullptr;
+}
+
+void PlomAds2InterfaceAndroid::checkForNewPlomAdsAndDownloadThem() {
+    loadSavedAdsData();
+    callJava("refreshAndDownloadNewAds");
+}
+
+void PlomAds2InterfaceAndroid::openAdUrl(const std::string& url) {
+    callJava("openUrl", url);
+}
+
+void clearCurrentlyVisibleAdList() {
+    if (auto* bridge = promotions()) bridge->clearCurrentlyVisibleAdList();
+}
+
+void showAdWithId(int id) {
+    if (auto* bridge = promotions()) bridge->showAdWithId(id, false);
+}
+
+bool isAdWithIdAlreadyDownloaded(int id) {
+    const auto* bridge = promotions();
+    return bridge && bridge->doWeAlreadyHaveThisAd(id);
+}
+
+void adDataReceived(int id, const char* url, const char* bytes, int length) {
+    log::debug("adDataReceived");
+    auto* bridge = promotions();
+    if (!bridge || !bytes || !url || id < 0) return;
+    log::debug("PLOMADS 2 AD RECEIVED!!!");
+    auto picture = decodeDownloadedPicture(bytes, length);
+    if (picture) log::debug("PLOMADS 2 Image parsed successfully!");
+    bridge->adReceivedSuccessfully(id, url, std::move(picture));
+}
+
+}  // namespace aiora
