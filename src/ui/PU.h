@@ -9,7 +9,7 @@ namespace engine {
 class Node;
 class Sprite;
 class SystemLabel;
-class Touch;
+struct Touch;
 }  // namespace engine
 
 namespace aiora {
@@ -41,6 +41,8 @@ public:
     static engine::Node* scaleNodeMaxSizeNoAspect(engine::Node* node, float w, float h);
     static engine::Node* scaleNode(const engine::Node* reference, engine::Node* node, float fw, float fh);
     static engine::Node* scaleNodeNoAspect(const engine::Node* reference, engine::Node* node, float fw, float fh);
+    // Keeps the node's shape, and lets it stick out of the box rather than leave a gap.
+    static engine::Node* scaleNodeToCover(engine::Node* node, float w, float h);
     static engine::Sprite* createScaledSprite(const std::string& image, const engine::Node* reference, float fw,
                                               float fh);
 

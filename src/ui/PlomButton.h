@@ -42,7 +42,6 @@ public:
     engine::Node* getBgNode() const { return normalImage_.get(); }
     void setTextScaleRatio(float ratio);
 
-    void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -52,11 +51,10 @@ private:
         float left = 0, top = 0, right = 0, bottom = 0;
     };
 
-    void addImage(engine::Node* image);
+    engine::Node* addImage(engine::Node* image);
     void showLook(bool selected);
     void setPressed(bool pressed);
     bool isLive();
-    bool areAncestorsVisible() const;
     bool contains(const engine::Touch& touch) const;
 
     engine::Ref<engine::Node> normalImage_;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/scene/Layer.h"
+#include "engine/scene/ClippingNode.h"
 
 namespace aiora {
 
@@ -10,7 +10,7 @@ class ISlideMenuListener;
 
 // A swipe carousel whose children are its slides: the one in the centre is drawn large, its neighbours smaller.
 // The owner adds slides, all of one size, and then calls activate.
-class SlideMenu : public engine::Layer {
+class SlideMenu : public engine::ClippingNode {
 public:
     static SlideMenu* create(float x, float y, float width, float height, ISlideMenuListener* listener, int menuId);
 
@@ -39,7 +39,14 @@ public:
     void onTouchesMoved(engine::Touches touches) override;
     void onTouchesEnded(engine::Touches touches) override;
 
+protected:
+    engine::Rect getClipRect() const override;
+
 private:
+    // In slides per frame.
+    static constexpr float kSlowSpeed = 0.01f;
+    static constexpr float kFastSpeed = 0.03f;
+
     struct Animation {
         bool running = false;
         bool smooth = false;
@@ -48,7 +55,7 @@ private:
 
     void layOutSlides();
     void placeSlide(engine::Node& slide, float distance);
-    void shadeSlide(engine::Node& slide, float distance) const;
+    void shadeSlide(engine::Node& slide, float remoteness) const;
     void startAnimation(float distance, float slidesPerFrame);
     void advanceAnimation(float dt);
     void tickIfMoved();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/text/BitmapLabel.h"
+
+namespace aiora {
+
+// A bitmap label that can tell how much room its lines take at its present scale.
+// A dialog shrinks its body text by this measure until the text fits.
+class PlomLabel : public engine::BitmapLabel {
+public:
+    // Null when the font cannot be read.
+    static PlomLabel* create(std::string_view text, std::string_view fontFile, float wrapWidth = -1,
+                             engine::TextAlignment alignment = engine::TextAlignment::Left,
+                             engine::Vec2 imageOffset = {});
+
+    using BitmapLabel::BitmapLabel;
+
+    float getRealH() const;
+    // The edges of one of the layout's glyphs, after the label's scale.
+    float getLetterPosXLeft(const engine::TextLayout::PlacedGlyph& glyph) const;
+    float getLetterPosXRight(const engine::TextLayout::PlacedGlyph& glyph) const;
+};
+
+}  // namespace aiora
