@@ -8,7 +8,7 @@ namespace aiora {
 
 namespace {
 
-bool isPlaceholderLetter(char letter) { return letter == 'd' || letter == 'i' || letter == 's'; }
+bool isPlaceholderLetter(char letter) { return letter == 'd' || letter == 's'; }
 
 bool continuesUtf8Character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 

@@ -59,6 +59,13 @@ void SlideMenu::activate(bool vertical, int gap, float fitW, float fitH, bool si
 
 void SlideMenu::setSlidePos(float position) { position_ = lastTickPosition_ = position; }
 
+void SlideMenu::jumpTo(int slide) {
+    // A move that is under way would carry the row off again.
+    animation_.running = false;
+    setSlidePos(static_cast<float>(slide));
+    update(0);
+}
+
 int SlideMenu::getSlideCount() const { return static_cast<int>(getChildren().size()); }
 
 void SlideMenu::animateToTarget(float target, bool slow, bool /*flag*/) {

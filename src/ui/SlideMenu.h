@@ -21,6 +21,8 @@ public:
 
     // Positions count slides: 0 has the first one in the centre.
     void setSlidePos(float position);
+    // setSlidePos, with the layout and the selected slide following at once.
+    void jumpTo(int slide);
     float getSlidePos() const { return position_; }
     float getSlidePixePos() const { return position_ * spacing_; }
     int getSlideCount() const;

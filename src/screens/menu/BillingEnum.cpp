@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "services/rewards/AbstractTapJoyInterface.h"
 #include "ui/Localization.h"
 
 namespace aiora {
@@ -20,9 +21,9 @@ struct Reward {
 constexpr const char* kCoinsPicture = "coins/getmorecoins_0.png";
 
 constexpr std::array kRewards{
-    Reward{BILLING_REWARD_WALL_1, "Getjar_money_1", 1000, "getmorecoinslabel12", kCoinsPicture},
-    Reward{BILLING_REWARD_WALL_2, "Getjar_money_2", 7000, "getmorecoinslabel12", kCoinsPicture},
-    Reward{BILLING_REWARD_WALL_3, "Getjar_money_3", 20000, "getmorecoinslabel12", kCoinsPicture},
+    Reward{BILLING_REWARD_WALL_1, kRewardWallProduct1, 1000, "getmorecoinslabel12", kCoinsPicture},
+    Reward{BILLING_REWARD_WALL_2, kRewardWallProduct2, 7000, "getmorecoinslabel12", kCoinsPicture},
+    Reward{BILLING_REWARD_WALL_3, kRewardWallProduct3, 20000, "getmorecoinslabel12", kCoinsPicture},
     Reward{BILLING_VIDEO_COINS_MENU, "Vungle_dummymoney", 200, "getmorecoinslabel13", kCoinsPicture},
     Reward{BILLING_VIDEO_COINS_GAMEOVER, "Vungle_dummymoneygameover", 200, "getmorecoinslabel14", kCoinsPicture},
     Reward{BILLING_VIDEO_LIFE, "Vungle_dummylife", 0, "getmorecoinslabel15", "shopmenu/heart2.png"},

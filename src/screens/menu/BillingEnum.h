@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
+
 namespace aiora {
 
 // The catalogue of free rewards. The numbers are part of the text keys of their titles.
@@ -13,6 +15,8 @@ enum BillingEnum : int {
     BILLING_REWARD_WALL_2 = 21,
     BILLING_REWARD_WALL_3 = 22,
 };
+
+inline constexpr engine::Color kRewardTitleColor{240, 240, 50};
 
 // The name under which the reward wall and analytics know the entry.
 std::string getBillingProductId(BillingEnum item);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/scene/Layer.h"
 #include "ui/IPlomButtonListener.h"
@@ -45,9 +44,8 @@ private:
     MenuSceneQuellara* menu_;
     std::array<engine::Sprite*, kPictureCount> pictures_{};
     int currentPicture_ = 0;
-    // Two pictures share one turn, the earlier fading into the later.
-    std::optional<int> previousPicture_;
     float timeOnPicture_ = 0;
+    // Two pictures share one turn, the earlier fading into the later; this is the earlier one's part of it.
     float extraTime_ = 0;
 };
 

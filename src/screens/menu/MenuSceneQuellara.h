@@ -17,6 +17,7 @@ class Scene;
 namespace aiora {
 
 class BuyComplete;
+class ConsumableItem;
 class GetMoreCoins;
 class IBuyable;
 class IntroScreen;
@@ -97,8 +98,126 @@ public:
     void slideMenuItemSelected(int menuId, int index) override;
 
 private:
+    enum class Screen { Main, Levels };
+    enum CarouselId { kCharacterCarousel, kLevelCarousel, kPetCarousel };
+
+    struct Transition {
+        Screen target;
+        float elapsed = 0;
+    };
+
+    static constexpr int kTutorialCharacter = 3;
+
+    void init();
+    void showLoadingFailureIfAny();
+    void addBackground();
+    void refreshFriends();
+    void showPromptIfDue();
+    void showAd();
+    void hideAd();
+    void updateSocialButtons();
+    void doTransition(Screen target);
+    void advanceTransition(float dt);
+    void updateMenuItems();
+    void setKidsModeShown(bool shown);
+    ConsumableItem* kidsMode() const;
+
+    void buildScreens();
+    void addSwitchRow(float y);
+    void addSocialRow(float y);
+    void addCharacterCarousel();
+    void addPetCarousel();
+    void addPlayButtons();
+    void addLevelCarousel();
+    void addLevelButtons();
+    PlomButton* addButton(engine::Node* layer, const std::string& image, int id, engine::Vec2 position,
+                          engine::Vec2 fraction, int z = 0);
+    PlomButton* addPlayButton(engine::Node* layer, int id, int z);
+    void addPageMarkers(SlideMenu* carousel, float inset, bool exactlyCentred);
+
+    void forgetPanels();
+    void showRewardNotice(BillingEnum item, bool ok);
+    void closePanelsForRewardNotice();
+    void closeTaskListForNow();
+    bool closeFrontPanel();
+    void updateCoinCounterVisibility();
+    PlomDialog* showDialog(const std::string& title, const std::string& body);
+    void closeDialog();
+
+    int getSelectedPetIndexMatchingToSettings() const;
+    void setPreviousCharAndPetToMatchSettings_IfUnlocked();
+    void resetCharPetSliders();
+    void setPetSliderIndexFromSettings();
+    void fallBackTo(SlideMenu* carousel, int slide);
+    void petTapped(int slide);
+    void buyConfirmed();
+    void buyCancelled();
+    void choicePlayPressed();
+    void levelPlayPressed();
+    void shopPlayPressed();
+    LevelItem* selectedLevel() const;
+
+    void soundTogglePressed();
+    void musicTogglePressed();
+    void loginPressed();
+    void invitePressed();
+    void leaderboardPressed(int card);
+    void handleGooglePlusButtonPressed();
+    void showSignOutDialog();
+    void promptAnswered(int id);
+    bool requireConnection();
+
     Settings* settings_ = nullptr;
+    bool adsEnabledAtSetUp_ = false;
+    bool firstEntry_ = true;
+    bool playClickNextFrame_ = false;
+
+    MenuBackground* background_ = nullptr;
+    double backgroundTime_ = 0;
+    engine::Layer* mainLayer_ = nullptr;
+    engine::Layer* playLayer_ = nullptr;
+    engine::Layer* levelLayer_ = nullptr;
+    SlideMenu* characterMenu_ = nullptr;
+    SlideMenu* petMenu_ = nullptr;
+    SlideMenu* levelMenu_ = nullptr;
+    std::vector<PageMarkers*> pageMarkers_;
     engine::Vec2 playButtonPos_;
+    PlomButton* coinButton_ = nullptr;
+    PlomButton* soundButton_ = nullptr;
+    PlomButton* musicButton_ = nullptr;
+    PlomButton* loginButton_ = nullptr;
+    PlomButton* inviteButton_ = nullptr;
+    PlomButton* tasksButton_ = nullptr;
+    PlomButton* scoreListButton_ = nullptr;
+    engine::Node* kidsModeLabel_ = nullptr;
+
+    // 0 shows the main screen and 1 the level screen.
+    float menuPosition_ = 0;
+    std::optional<Transition> transition_;
+    bool kidsModeShown_ = false;
+
+    // Each panel is a child of the menu; its slot is null while it is closed.
+    bool menuDisabled_ = false;
+    PlomDialog* openDialog_ = nullptr;
+    TaskList* taskList_ = nullptr;
+    ShopMenu* shopMenu_ = nullptr;
+    GetMoreCoins* coinOffers_ = nullptr;
+    IntroScreen* introScreen_ = nullptr;
+    ScoreList* scoreList_ = nullptr;
+    BuyComplete* rewardNotice_ = nullptr;
+    OptionsMenu* optionsMenu_ = nullptr;
+    std::vector<BillingEnum> pendingRewardNotices_;
+    bool reopenShop_ = false;
+    bool reopenTaskList_ = false;
+    bool closingShopToPlay_ = false;
+
+    IBuyable* itemBeingBought_ = nullptr;
+    // The play button opened the buy dialog, so declining goes on with what the player already owns.
+    bool buyFromPlay_ = false;
+    int lastUnlockedCharacter_ = kTutorialCharacter;
+    int lastUnlockedPetSlide_ = 0;
+    bool firstPetPointedOut_ = false;
+    std::optional<int> pointedOutLevel_;
 };
 
 }  // namespace aiora

@@ -40,7 +40,6 @@ private:
     PlomButton* addWideButton(const std::string& textKey, int id, float y);
     void addFlags(float top);
     void replayIntro();
-    bool isLoggedIn() const;
 
     MenuSceneQuellara* menu_;
     Settings* settings_;

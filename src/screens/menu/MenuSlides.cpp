@@ -1,0 +1,111 @@
+#include "screens/menu/MenuSlides.h"
+
+#include <fmt/core.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "model/Character.h"
+#include "model/LevelItem.h"
+#include "model/Pet.h"
+#include "screens/common/Motion.h"
+#include "screens/round/ScoreBar.h"
+#include "services/scores/ScoreDataListForGame.h"
+#include "ui/Localization.h"
+#include "ui/PU.h"
+#include "ui/PlomButton.h"
+
+namespace aiora {
+
+using namespace engine;
+
+namespace {
+
+enum ZOrder { kPictureZ = -1, kCaptionZ = 2 };
+
+constexpr Size kCharacterSlide{370, 512};
+
+void addNotice(Node* slide, float xShare, Vec2 fraction) {
+    const auto [w, h] = slide->getContentSize();
+    Sprite* notice = PU::addSprite(slide, "notice.png", xShare * w, 0.5f * h, fraction.x, fraction.y);
+    const ActionPtr swell = act::scaleBy(0.4f, 1.3f, 1.6f);
+    notice->runAction(act::repeatForever(act::sequence({swell, act::reverse(swell)})));
+}
+
+void addLeaderboardButton(Node* card, const LevelCardOptions& options) {
+    const auto [w, h] = card->getContentSize();
+    PlomButton* button = PlomButton::create("buttons/leaderboards4.png", "", 0.95f * w, 0.9f * h, options.listener,
+                                            options.leaderboardButtonId);
+    const Vec2 fraction = PU::isSmallFont() ? Vec2(0.23f, 0.35f) : Vec2(0.1f, 0.25f);
+    card->addChild(PU::scaleNode(card, button, fraction.x, fraction.y));
+}
+
+void addScoreBar(Node* card, const LevelItem& level) {
+    const auto [w, h] = card->getContentSize();
+    const auto friends = ScoreDataListForGame::createScoreDataListOfFriends(level.getLevelId());
+    const ScoreBar::Options options{.showHeart = level.isUnlocked(),
+                                    .maximumRatio = 1.05f,
+                                    .grow = false,
+                                    .showCounter = false,
+                                    .showOwnMarker = level.isUnlocked(),
+                                    .showLevelIcon = level.isUnlocked()};
+    ScoreBar* bar = ScoreBar::create(*friends, level.getHighscore(), level.getLevelId(), w, 0.8f * h, options);
+    card->addChild(bar)->setPosition(w / 2, 0);
+    bar->addHighScoreReachedText();
+}
+
+}  // namespace
+
+Node* createCharacterSlide(const Character& character) {
+    const auto [w, h] = kCharacterSlide;
+    Node* slide = PU::addNode(nullptr, 0, 0, w, h);
+    Sprite* picture = slide->addChild(Sprite::create(character.getBuyTexture()), kPictureZ);
+    picture->setPosition(w / 2, h / 2);
+    picture->setScale(character.getMenuScaleY());
+
+    const auto addCaption = [slide](const std::string& text, float xShare, float yShare) {
+        const auto [width, height] = kCharacterSlide;
+        PU::addLabel(slide, text, xShare * width, yShare * height, 0.8f * width, 0.15f * height, 0.5f, 0, kCaptionZ);
+    };
+    addCaption(character.getBuyName(), 0.5f, 0.02f);
+    if (character.isUnlocked()) return slide;
+    if (character.isKidsModeCharacter()) {
+        addCaption(Localization::getStr("consumable_kidsmode"), 0.5f, 0.17f);
+    } else {
+        addCaption(PU::coinString(character.getPrice()), 0.505f, 0.15f);
+    }
+    return slide;
+}
+
+Node* createPetSlide(const Pet& pet, bool petsLocked, bool pointedOut) {
+    Sprite* slide = Sprite::create(pet.getBuyTexture());
+    const auto addCaption = [slide](const std::string& text, Vec2 fraction, float anchorY) {
+        const auto [w, h] = slide->getContentSize();
+        PU::addLabel(slide, text, w / 2, 0, fraction.x * w, fraction.y * h, 0.5f, anchorY, kCaptionZ);
+    };
+    constexpr Vec2 kCaption{0.8f, 0.22f};
+    if (petsLocked) {
+        slide->setOpacity(128);
+        slide->setColor({128, 128, 128});
+        addCaption(Localization::getStr("lockeditem"), kCaption, 0);
+    } else {
+        addCaption(pet.getBuyName(), PU::isSmallFont() ? Vec2(1, 0.28f) : kCaption, 0);
+        if (!pet.isUnlocked()) addCaption(PU::coinString(pet.getPrice()), kCaption, 1);
+    }
+    if (pointedOut) addNotice(slide, 0.12f, {0.18f, 0.7f});
+    return slide;
+}
+
+Node* createLevelCard(const LevelItem& level, const LevelCardOptions& options) {
+    Sprite* card = Sprite::create(fmt::format("level{}/level_menu.jpg", static_cast<int>(level.getLevelId())));
+    const auto [w, h] = card->getContentSize();
+    PU::addLabelCentered(card, level.getName(), w / 2, h, 0.8f * w, 0.36f * h);
+    if (!options.kidsMode && !level.isUnlocked()) {
+        rockForever(PU::addSprite(card, "lock.png", 0.1f * w, 0.7f * h, 0.4f, 0.6f, 0.65f, 0.8f), -20);
+    }
+    addLeaderboardButton(card, options);
+    if (!options.kidsMode) addScoreBar(card, level);
+    if (options.pointedOut) addNotice(card, 0.1f, {0.1f, 0.5f});
+    return card;
+}
+
+}  // namespace aiora
