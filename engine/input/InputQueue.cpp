@@ -6,7 +6,9 @@ namespace engine {
 namespace {
 
 // A handler may take itself or others off the stage, so this is asked at each turn.
-bool listens(const Node& node, TouchMode mode) { return node.getTouchMode() == mode && node.isOnStage(); }
+bool listens(const Node& node, TouchMode mode) {
+    return node.getTouchMode() == mode && node.isOnStage();
+}
 
 Node* findClaimant(Node& scene, const Touch& touch) {
     for (Node* node : scene.listFrontToBack()) {
@@ -51,7 +53,9 @@ void InputQueue::touch(TouchPhase phase, Vec2 location, int id) {
     events_.emplace_back(TouchEvent{phase, location, id});
 }
 
-void InputQueue::backKey() { events_.emplace_back(BackKeyEvent{}); }
+void InputQueue::backKey() {
+    events_.emplace_back(BackKeyEvent{});
+}
 
 bool InputQueue::deliverNext(Node& scene, float windowHeight) {
     if (events_.empty()) return false;
@@ -68,11 +72,12 @@ bool InputQueue::deliverNext(Node& scene, float windowHeight) {
 void InputQueue::clear() {
     events_.clear();
     fingers_.clear();
+    touchesEnabled_ = true;
 }
 
 void InputQueue::deliverTouch(Node& scene, const TouchEvent& event, float windowHeight) {
     const bool begins = event.phase == TouchPhase::Began;
-    if (begins == fingers_.contains(event.id)) return;
+    if (begins == fingers_.contains(event.id) || (begins && !touchesEnabled_)) return;
 
     Finger& finger = fingers_[event.id];
     const Touch touch{event.id, event.location, Vec2(event.location.x, windowHeight - event.location.y),

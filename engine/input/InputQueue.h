@@ -19,6 +19,9 @@ public:
     void touch(TouchPhase phase, Vec2 location, int id = 0);
     void backKey();
 
+    // While off, fingers that come down are not noticed. Every new scene starts with it on.
+    void setTouchesEnabled(bool enabled) { touchesEnabled_ = enabled; }
+
     // False when no event was waiting.
     bool deliverNext(Node& scene, float windowHeight);
     // Forgets the events and the fingers that are down: a new scene gets nothing that was meant for the old one.
@@ -40,6 +43,7 @@ private:
 
     std::vector<std::variant<TouchEvent, BackKeyEvent>> events_;
     std::map<int, Finger> fingers_;
+    bool touchesEnabled_ = true;
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-const xmlChar* toXml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+const xmlChar* toXml(const char* text) {
+    return reinterpret_cast<const xmlChar*>(text);
+}
 
 std::string takeText(xmlChar* text) {
     std::string copy = text ? reinterpret_cast<const char*>(text) : "";
@@ -19,9 +21,13 @@ std::string takeText(xmlChar* text) {
 }
 
 // The library must be started once before several threads use it.
-void startLibrary() { [[maybe_unused]] static const bool started = (xmlInitParser(), true); }
+void startLibrary() {
+    [[maybe_unused]] static const bool started = (xmlInitParser(), true);
+}
 
-int shortestEncoding(int character) { return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4; }
+int shortestEncoding(int character) {
+    return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+}
 
 }  // namespace
 
@@ -41,13 +47,22 @@ std::string withoutNonXmlCharacters(std::string_view text) {
     return kept;
 }
 
-std::string_view XmlElement::name() const { return reinterpret_cast<const char*>(node_->name); }
+std::string_view XmlElement::name() const {
+    return reinterpret_cast<const char*>(node_->name);
+}
 
-std::string XmlElement::text() const { return takeText(xmlNodeGetContent(node_)); }
+std::string XmlElement::text() const {
+    return takeText(xmlNodeGetContent(node_));
+}
 
 std::optional<std::string> XmlElement::attribute(const char* name) const {
     xmlChar* value = xmlGetProp(node_, toXml(name));
     return value ? std::optional(takeText(value)) : std::nullopt;
+}
+
+std::optional<std::string> XmlElement::firstAttribute() const {
+    if (!node_->properties) return {};
+    return takeText(xmlNodeListGetString(node_->doc, node_->properties->children, 1));
 }
 
 float XmlElement::number(const char* attribute, float fallback) const {
@@ -100,7 +115,13 @@ XmlDocument::XmlDocument(const std::string& rootName) {
     xmlDocSetRootElement(document_.get(), xmlNewDocNode(document_.get(), nullptr, toXml(rootName.c_str()), nullptr));
 }
 
-XmlElement XmlDocument::root() const { return XmlElement(xmlDocGetRootElement(document_.get())); }
+XmlElement XmlDocument::root() const {
+    return XmlElement(xmlDocGetRootElement(document_.get()));
+}
+
+bool XmlDocument::beginsWithRoot() const {
+    return document_->children == xmlDocGetRootElement(document_.get());
+}
 
 std::string XmlDocument::toString() const {
     xmlChar* text = nullptr;
@@ -109,6 +130,8 @@ std::string XmlDocument::toString() const {
     return takeText(text);
 }
 
-void XmlDocument::Free::operator()(_xmlDoc* document) const { xmlFreeDoc(document); }
+void XmlDocument::Free::operator()(_xmlDoc* document) const {
+    xmlFreeDoc(document);
+}
 
 }  // namespace engine

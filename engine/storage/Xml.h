@@ -19,6 +19,8 @@ public:
     std::string_view name() const;
     std::string text() const;
     std::optional<std::string> attribute(const char* name) const;
+    // The value of the first one, whatever its name.
+    std::optional<std::string> firstAttribute() const;
     float number(const char* attribute, float fallback = 0) const;
     std::vector<XmlElement> children() const;
     // The first of that name.
@@ -42,6 +44,8 @@ public:
     explicit XmlDocument(const std::string& rootName);
 
     XmlElement root() const;
+    // False when a comment or a processing instruction stands before it.
+    bool beginsWithRoot() const;
     std::string toString() const;
 
 private:

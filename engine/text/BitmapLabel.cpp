@@ -46,7 +46,9 @@ void BitmapLabel::setColor(Color color) {
 void BitmapLabel::draw(Canvas& canvas) {
     for (std::size_t i = 0; i < layout_.glyphs.size(); ++i) {
         const Color color = i < glyphColors_.size() ? glyphColors_[i] : getColor();
-        canvas.drawRect(*page_, layout_.glyphs[i].place, layout_.glyphs[i].pixels, premultiply(color, getOpacity()));
+        const TextLayout::PlacedGlyph& glyph = layout_.glyphs[i];
+        const Rect pixels(glyph.pixels.origin + imageOffset_, glyph.pixels.size);
+        canvas.drawRect(*page_, glyph.place, pixels, premultiply(color, getOpacity()));
     }
 }
 

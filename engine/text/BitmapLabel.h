@@ -23,6 +23,8 @@ public:
     TextAlignment getAlignment() const { return style_.alignment; }
     void setLineBreakWithoutSpace(bool breakInsideWords);
 
+    // For a font whose glyphs lie this far, in pixels, from the top left of a shared page.
+    void setImageOffset(Vec2 offset) { imageOffset_ = offset; }
     const TextLayout& getLayout() const { return layout_; }
     // Null when the font cannot be read.
     const BitmapFont* getFont() const { return font_.get(); }
@@ -40,6 +42,7 @@ protected:
 private:
     std::shared_ptr<const BitmapFont> font_;
     Ref<Texture> page_;
+    Vec2 imageOffset_;
     TextStyle style_;
     TextLayout layout_;
     std::vector<Color> glyphColors_;

@@ -35,14 +35,19 @@ void AudioManager::playSoundWithDelay(SoundEnum sound, float delay, float volume
     if (settings_->getSound()) delayed_.push_back({&getSound(sound), volume, pitch, delay});
 }
 
-void AudioManager::stopSound(SoundEnum sound) { AudioEngine::get().stopEffect(lastPlayIds_[sound]); }
+void AudioManager::stopSound(SoundEnum sound) {
+    AudioEngine::get().stopEffect(lastPlayIds_[sound]);
+}
 
-void AudioManager::stopAllSounds() { AudioEngine::get().stopAllEffects(); }
+void AudioManager::stopAllSounds() {
+    AudioEngine::get().stopAllEffects();
+}
 
 void AudioManager::preLoadSoundEffects() {
     if (effectsPreloaded_) return;
     effectsPreloaded_ = true;
-    for (int id = 0; id < kSoundCount; ++id) AudioEngine::get().preloadEffect(getSound(static_cast<SoundEnum>(id)).path);
+    for (int id = 0; id < kSoundCount; ++id)
+        AudioEngine::get().preloadEffect(getSound(static_cast<SoundEnum>(id)).path);
 }
 
 void AudioManager::playSoundsForThisFrame(float dt) {
@@ -88,7 +93,9 @@ void AudioManager::playAndRemoveSound_IfEnoughTimePassed(Queue& queue, std::size
 }
 
 // With the music off, the channel carries the level's ambience, which counts as sound.
-bool AudioManager::isBackgroundChannelOn() const { return settings_->getMusic() || settings_->getSound(); }
+bool AudioManager::isBackgroundChannelOn() const {
+    return settings_->getMusic() || settings_->getSound();
+}
 
 void AudioManager::playMusic(const std::string& path, bool loop) {
     if (isBackgroundChannelOn()) AudioEngine::get().playBackgroundMusic(path, loop);
@@ -98,6 +105,8 @@ void AudioManager::preLoadMusic(const std::string& path) {
     if (isBackgroundChannelOn()) AudioEngine::get().preloadBackgroundMusic(path);
 }
 
-void AudioManager::stopMusic() { AudioEngine::get().stopBackgroundMusic(); }
+void AudioManager::stopMusic() {
+    AudioEngine::get().stopBackgroundMusic();
+}
 
 }  // namespace aiora

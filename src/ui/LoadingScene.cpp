@@ -45,7 +45,8 @@ void LoadingScene::addBackground() {
 void LoadingScene::addLoadingText() {
     const auto [width, height] = getContentSize();
     const bool smallFont = height < kSmallFontBelowHeight;
-    auto* label = BitmapLabel::create(Localization::getStr("loading"), smallFont ? "font_small.fnt" : "font_normal.fnt");
+    auto* label =
+        BitmapLabel::create(Localization::getStr("loading"), smallFont ? "font_small.fnt" : "font_normal.fnt");
     label->setPosition(0.5f * width, 0.3f * height);
     label->setScale(Localization::size(1, 0.7f, 1, 1, 1, 1, 0.7f) * width / 800 * (smallFont ? 2.0f : 1.0f));
     addChild(label, kTextZ);

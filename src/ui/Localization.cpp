@@ -94,7 +94,9 @@ const std::string& Localization::getStr(std::string_view key) {
     return *missingKeys.emplace(key).first;
 }
 
-const char* Localization::getC(std::string_view key) { return getStr(key).c_str(); }
+const char* Localization::getC(std::string_view key) {
+    return getStr(key).c_str();
+}
 
 std::string Localization::getStrOrLiteral(std::string_view keyOrText) {
     const std::string* text = findText(keyOrText);
@@ -105,9 +107,13 @@ std::string Localization::getStrReplace(std::string_view key, std::string_view p
     return replaceAllReturn(getStr(key), placeholder, value);
 }
 
-LanguageType Localization::getLanguage() { return currentTable ? currentTable->language : getLanguageFromDiskOrDefault(); }
+LanguageType Localization::getLanguage() {
+    return currentTable ? currentTable->language : getLanguageFromDiskOrDefault();
+}
 
-std::string Localization::getLanguageAsString() { return codeOf(getLanguage()); }
+std::string Localization::getLanguageAsString() {
+    return codeOf(getLanguage());
+}
 
 LanguageType Localization::getLanguageFromDiskOrDefault() {
     const std::string stored = UserDefaults::get().getString(kLanguageKey);
@@ -132,7 +138,9 @@ void Localization::purgeExistingIfNeeded(LanguageType language) {
     loadIfNeeded();
 }
 
-void Localization::unload() { currentTable.reset(); }
+void Localization::unload() {
+    currentTable.reset();
+}
 
 float Localization::size(float en, float fr, float es, float de, float it, float pt, float fi) {
     switch (getLanguage()) {
@@ -150,7 +158,8 @@ std::string Localization::getImageNameWithLang(std::string_view name, LanguageTy
     std::string suffix = "_" + codeOf(language);
     for (char& letter : suffix) letter = static_cast<char>(std::toupper(letter));
     std::string result(name);
-    for (const std::string extension : {".png", ".jpg"}) replaceAllInPlace(result, "_EN" + extension, suffix + extension);
+    for (const std::string extension : {".png", ".jpg"})
+        replaceAllInPlace(result, "_EN" + extension, suffix + extension);
     return result;
 }
 

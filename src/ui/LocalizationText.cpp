@@ -8,9 +8,13 @@ namespace aiora {
 
 namespace {
 
-bool isPlaceholderLetter(char letter) { return letter == 'd' || letter == 's'; }
+bool isPlaceholderLetter(char letter) {
+    return letter == 'd' || letter == 's';
+}
 
-bool continuesUtf8Character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool continuesUtf8Character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -49,7 +53,9 @@ std::string Localization::replaceAllReturn(std::string text, std::string_view fr
     return text;
 }
 
-void Localization::removeCharsInPlace(std::string& text, std::string_view piece) { replaceAllInPlace(text, piece, ""); }
+void Localization::removeCharsInPlace(std::string& text, std::string_view piece) {
+    replaceAllInPlace(text, piece, "");
+}
 
 void Localization::removeCharsInPlace(std::string& text, const std::vector<std::string>& pieces) {
     for (const std::string& piece : pieces) removeCharsInPlace(text, piece);
@@ -66,9 +72,13 @@ std::vector<std::string> Localization::split(std::string_view text, char separat
     return pieces;
 }
 
-std::string Localization::intToString(int value) { return std::to_string(value); }
+std::string Localization::intToString(int value) {
+    return std::to_string(value);
+}
 
-std::string Localization::floatToString(float value) { return fmt::format("{:.2f}", value); }
+std::string Localization::floatToString(float value) {
+    return fmt::format("{:.2f}", value);
+}
 
 int Localization::stringToInteger(std::string_view text) {
     int value = 0;

@@ -35,27 +35,39 @@ ActionPtr throb(Vec2 base, float a, float b, float duration) {
 
 }  // namespace
 
-void PU::setRandomSeed(int seed) { randomState = static_cast<std::uint32_t>(seed); }
+void PU::setRandomSeed(int seed) {
+    randomState = static_cast<std::uint32_t>(seed);
+}
 
 int PU::getRandom() {
     randomState = (randomState + 146997u) ^ 0x36738ae2u;
     return static_cast<int>((randomState * 662460363u + 11u) & 0x7fffffffu);
 }
 
-float PU::getRandomF() { return static_cast<float>(getRandom() & 0xFFFF) / 65535.0f; }
+float PU::getRandomF() {
+    return static_cast<float>(getRandom() & 0xFFFF) / 65535.0f;
+}
 
 float PU::easeInOut(float t) {
     const float exponent = 10 * (2 * t - 1);
     return exponent < 0 ? 0.5f * std::exp2(exponent) : 0.5f * (2 - std::exp2(-exponent));
 }
 
-float PU::easeIn(float t) { return t == 0 ? 0 : std::exp2(10 * (t - 1)) - 0.001f; }
+float PU::easeIn(float t) {
+    return t == 0 ? 0 : std::exp2(10 * (t - 1)) - 0.001f;
+}
 
-float PU::easeOut(float t) { return t == 1 ? 1 : 1 - std::exp2(-10 * t); }
+float PU::easeOut(float t) {
+    return t == 1 ? 1 : 1 - std::exp2(-10 * t);
+}
 
-float PU::sinInOut(float t) { return (std::cos(t * kPi) - 1) * -0.5f; }
+float PU::sinInOut(float t) {
+    return (std::cos(t * kPi) - 1) * -0.5f;
+}
 
-float PU::sinOut(float t) { return std::sin(t * kPi / 2); }
+float PU::sinOut(float t) {
+    return std::sin(t * kPi / 2);
+}
 
 float PU::limit(float value, float low, float high) {
     if (value < low) return low;
@@ -66,17 +78,25 @@ bool PU::touchInside(const Node* node, const Touch& touch) {
     return Rect({}, node->getContentSize()).contains(node->convertToNodeSpace(touch.location));
 }
 
-bool PU::isSmallFont() { return Settings::getSettingsSingleton()->isTinyScreen(); }
+bool PU::isSmallFont() {
+    return Settings::getSettingsSingleton()->isTinyScreen();
+}
 
-std::string PU::getDefaultFont() { return isSmallFont() ? "font_small.fnt" : "font_normal.fnt"; }
+std::string PU::getDefaultFont() {
+    return isSmallFont() ? "font_small.fnt" : "font_normal.fnt";
+}
 
-std::string PU::getNumbersFont() { return isSmallFont() ? "font_numbers_small.fnt" : "font_numbers.fnt"; }
+std::string PU::getNumbersFont() {
+    return isSmallFont() ? "font_numbers_small.fnt" : "font_numbers.fnt";
+}
 
 std::string PU::coinString(int amount) {
     return Localization::truncate(Localization::format("coinsymbol", amount), kMaxCoinStringBytes);
 }
 
-std::string PU::coinChar() { return Localization::getStr("coinchar"); }
+std::string PU::coinChar() {
+    return Localization::getStr("coinchar");
+}
 
 void PU::throbbingAnim(Node* node, float a, float b, float duration) {
     node->runAction(act::repeatForever(throb({node->getScale(), node->getScale()}, a, b, duration)));
@@ -96,6 +116,8 @@ void PU::doKidModeLabelEffect(BitmapLabel* label) {
     }
 }
 
-void PU::gotoGameInStore() { URLHelper::openURL(std::string(config::kStoreLink)); }
+void PU::gotoGameInStore() {
+    URLHelper::openURL(std::string(config::kStoreLink));
+}
 
 }  // namespace aiora

@@ -38,21 +38,37 @@ T* fitted(T* node, float maxW, float maxH) {
 
 }  // namespace
 
-float PU::getW(const Node* node) { return node->getContentSize().width * node->getScaleX(); }
+float PU::getW(const Node* node) {
+    return node->getContentSize().width * node->getScaleX();
+}
 
-float PU::getH(const Node* node) { return node->getContentSize().height * node->getScaleY(); }
+float PU::getH(const Node* node) {
+    return node->getContentSize().height * node->getScaleY();
+}
 
-Size PU::getSizeInPixels(const Node* node) { return {getW(node), getH(node)}; }
+Size PU::getSizeInPixels(const Node* node) {
+    return {getW(node), getH(node)};
+}
 
-float PU::getPosOfLeftEdge(const Node* node) { return node->getPositionX() - getW(node) * node->getAnchorPoint().x; }
+float PU::getPosOfLeftEdge(const Node* node) {
+    return node->getPositionX() - getW(node) * node->getAnchorPoint().x;
+}
 
-float PU::getPosOfBottomEdge(const Node* node) { return node->getPositionY() - getH(node) * node->getAnchorPoint().y; }
+float PU::getPosOfBottomEdge(const Node* node) {
+    return node->getPositionY() - getH(node) * node->getAnchorPoint().y;
+}
 
-float PU::getPosOfRightEdge(const Node* node) { return getPosOfLeftEdge(node) + getW(node); }
+float PU::getPosOfRightEdge(const Node* node) {
+    return getPosOfLeftEdge(node) + getW(node);
+}
 
-float PU::getCenterX(const Node* node) { return getPosOfLeftEdge(node) + getW(node) / 2; }
+float PU::getCenterX(const Node* node) {
+    return getPosOfLeftEdge(node) + getW(node) / 2;
+}
 
-float PU::getCenterY(const Node* node) { return getPosOfBottomEdge(node) + getH(node) / 2; }
+float PU::getCenterY(const Node* node) {
+    return getPosOfBottomEdge(node) + getH(node) / 2;
+}
 
 Node* PU::scaleNodeMaxSize(Node* node, float maxW, float maxH) {
     const auto byWidth = scaleToSpan(node->getContentSize().width, maxW);

@@ -16,7 +16,9 @@ namespace {
 constexpr int kOwnTextZ = 1;
 constexpr int kLabelZ = 10;
 
-Node* spriteOrNull(const std::string& image) { return image.empty() ? nullptr : Sprite::create(image); }
+Node* spriteOrNull(const std::string& image) {
+    return image.empty() ? nullptr : Sprite::create(image);
+}
 
 }  // namespace
 

@@ -39,7 +39,9 @@ void shrinkToFit(PlomLabel& label, float maxHeight) {
     }
 }
 
-float maxButtonHeight() { return 0.15f * winSize().height; }
+float maxButtonHeight() {
+    return 0.15f * winSize().height;
+}
 
 }  // namespace
 
@@ -88,8 +90,8 @@ Node* PlomDialog::setTitle(const std::string& text) {
     const Vec2 centre(0.5f * width, 0.93f * height);
     title_ = PU::addLabel(this, text, centre.x, centre.y, 0.8f * width, 0.16f * height, 0.5f, 0.5f, kTitleZ);
     const Size shown = PU::getSizeInPixels(title_);
-    titleBackground_ = PU::addCappedXBg(this, "buttons/titlebg2.png", 62, centre.x, centre.y, shown.width + shown.height,
-                                        1.2f * shown.height, 0.5f, 0.5f, kTitleBackgroundZ);
+    titleBackground_ = PU::addCappedXBg(this, "buttons/titlebg2.png", 62, centre.x, centre.y,
+                                        shown.width + shown.height, 1.2f * shown.height, 0.5f, 0.5f, kTitleBackgroundZ);
     return title_;
 }
 

@@ -18,12 +18,17 @@ PlomLabel* PlomLabel::create(std::string_view text, std::string_view fontFile, f
 float PlomLabel::getRealH() const {
     const TextLayout& layout = getLayout();
     // An aligned text counts one line more than it has, which keeps a dialog's body clear of its title and buttons.
-    const auto lines = getAlignment() == TextAlignment::Left ? layout.lines : std::ranges::count(layout.text, U'\n') + 2;
+    const auto lines =
+        getAlignment() == TextAlignment::Left ? layout.lines : std::ranges::count(layout.text, U'\n') + 2;
     return static_cast<float>(lines * getFont()->getLineHeight()) * getScale();
 }
 
-float PlomLabel::getLetterPosXLeft(const TextLayout::PlacedGlyph& glyph) const { return glyph.place.minX() * getScaleX(); }
+float PlomLabel::getLetterPosXLeft(const TextLayout::PlacedGlyph& glyph) const {
+    return glyph.place.minX() * getScaleX();
+}
 
-float PlomLabel::getLetterPosXRight(const TextLayout::PlacedGlyph& glyph) const { return glyph.place.maxX() * getScaleX(); }
+float PlomLabel::getLetterPosXRight(const TextLayout::PlacedGlyph& glyph) const {
+    return glyph.place.maxX() * getScaleX();
+}
 
 }  // namespace aiora

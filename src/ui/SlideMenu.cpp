@@ -57,7 +57,9 @@ void SlideMenu::activate(bool vertical, int gap, float fitW, float fitH, bool si
     layOutSlides();
 }
 
-void SlideMenu::setSlidePos(float position) { position_ = lastTickPosition_ = position; }
+void SlideMenu::setSlidePos(float position) {
+    position_ = lastTickPosition_ = position;
+}
 
 void SlideMenu::jumpTo(int slide) {
     // A move that is under way would carry the row off again.
@@ -66,7 +68,9 @@ void SlideMenu::jumpTo(int slide) {
     update(0);
 }
 
-int SlideMenu::getSlideCount() const { return static_cast<int>(getChildren().size()); }
+int SlideMenu::getSlideCount() const {
+    return static_cast<int>(getChildren().size());
+}
 
 void SlideMenu::animateToTarget(float target, bool slow, bool /*flag*/) {
     startAnimation(target - position_, slow ? kSlowSpeed : kFastSpeed);

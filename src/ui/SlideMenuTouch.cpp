@@ -21,7 +21,9 @@ constexpr float kRubberBandStiffness = 1.6f;
 
 }  // namespace
 
-bool SlideMenu::takesTouches() const { return enabled_ && isVisible() && getParent() && getParent()->isVisible(); }
+bool SlideMenu::takesTouches() const {
+    return enabled_ && isVisible() && getParent() && getParent()->isVisible();
+}
 
 void SlideMenu::onTouchesBegan(Touches touches) {
     const Touch& touch = touches.front();
@@ -42,7 +44,9 @@ void SlideMenu::onTouchesMoved(Touches touches) {
     }
 }
 
-void SlideMenu::onTouchesEnded(Touches touches) { release(touches.front()); }
+void SlideMenu::onTouchesEnded(Touches touches) {
+    release(touches.front());
+}
 
 void SlideMenu::drag(const Touch& touch) {
     const Vec2 moved = touch.location - touch.previousLocation;

@@ -109,7 +109,9 @@ std::array<Sound, kSoundCount> SOUNDS{{
 
 Sound::Sound(std::string_view name, int priority) : path("sounds/" + std::string(name) + ".ogg"), priority(priority) {}
 
-const Sound& getSound(SoundEnum sound) { return SOUNDS[sound]; }
+const Sound& getSound(SoundEnum sound) {
+    return SOUNDS[sound];
+}
 
 void initSounds() {
     for (int id = 0; id < kSoundCount; ++id) SOUNDS[id].id = id;

@@ -37,13 +37,21 @@ const Reward& rewardOf(BillingEnum item) {
 
 }  // namespace
 
-std::string getBillingProductId(BillingEnum item) { return rewardOf(item).productId; }
+std::string getBillingProductId(BillingEnum item) {
+    return rewardOf(item).productId;
+}
 
-int getBillingAmount(BillingEnum item) { return rewardOf(item).coins; }
+int getBillingAmount(BillingEnum item) {
+    return rewardOf(item).coins;
+}
 
-std::string getBillingTitle(BillingEnum item) { return Localization::getStr(rewardOf(item).titleKey); }
+std::string getBillingTitle(BillingEnum item) {
+    return Localization::getStr(rewardOf(item).titleKey);
+}
 
-std::string getBillingTexture(BillingEnum item) { return rewardOf(item).picture; }
+std::string getBillingTexture(BillingEnum item) {
+    return rewardOf(item).picture;
+}
 
 std::string getBillingAmountStrWithCoins(BillingEnum item) {
     return Localization::intToString(getBillingAmount(item)) + " " + Localization::getStr("coins");

@@ -40,7 +40,8 @@ BuyComplete::BuyComplete(IDialogParent* parent, BillingEnum item) : host_(parent
     addReward();
 
     const auto [w, h] = getContentSize();
-    tapLabel_ = PU::addLabel(this, Localization::getStr("taptocontinue"), 0.995f * w, 0.012f * h, 0.6f * w, 0.1f * h, 1, 0, kHeaderZ);
+    tapLabel_ = PU::addLabel(this, Localization::getStr("taptocontinue"), 0.995f * w, 0.012f * h, 0.6f * w, 0.1f * h, 1,
+                             0, kHeaderZ);
     tapLabel_->setVisible(false);
     scheduleUpdate();
     setTouchMode(TouchMode::OneByOne);
@@ -60,7 +61,9 @@ void BuyComplete::addReward() {
                          0.2f * PU::getH(picture), 0.5f, 1.3f);
 }
 
-void BuyComplete::show() { host_->disable(); }
+void BuyComplete::show() {
+    host_->disable();
+}
 
 void BuyComplete::close() {
     host_->enable();
@@ -77,7 +80,8 @@ void BuyComplete::update(float dt) {
     if (elapsed_ <= kUntappableSeconds || tapLabel_->isVisible()) return;
     tapLabel_->setVisible(true);
     tapLabel_->setOpacity(0);
-    tapLabel_->runAction(act::repeatForever(act::sequence({smooth(act::fadeTo(1.5f, 255)), smooth(act::fadeTo(1.5f, 70))})));
+    tapLabel_->runAction(
+        act::repeatForever(act::sequence({smooth(act::fadeTo(1.5f, 255)), smooth(act::fadeTo(1.5f, 70))})));
 }
 
 void BuyComplete::updateFromVisit(float dt) {

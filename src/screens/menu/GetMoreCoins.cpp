@@ -29,7 +29,9 @@ constexpr float kBusySeconds = 2;
 // By button id, from kFirstWallButton.
 constexpr std::array kWallOffers{BILLING_REWARD_WALL_1, BILLING_REWARD_WALL_2, BILLING_REWARD_WALL_3};
 
-bool isWallButton(int id) { return id >= kFirstWallButton && id < kFirstWallButton + std::ssize(kWallOffers); }
+bool isWallButton(int id) {
+    return id >= kFirstWallButton && id < kFirstWallButton + std::ssize(kWallOffers);
+}
 
 Node* createOfferSlide(BillingEnum offer) {
     Sprite* slide = Sprite::create(getBillingTexture(offer));
@@ -40,7 +42,8 @@ Node* createOfferSlide(BillingEnum offer) {
         ->setColor(kRewardTitleColor);
 
     const auto addLine = [&](const std::string& text, float x, float y) {
-        return PU::addLabelCentered(slide, text, x * size.width, y * size.height, 0.9f * size.width, 0.1f * size.height, 0.5f, 0);
+        return PU::addLabelCentered(slide, text, x * size.width, y * size.height, 0.9f * size.width, 0.1f * size.height,
+                                    0.5f, 0);
     };
     if (offer == BILLING_REWARD_WALL_1) {
         const Node* text = addLine(Localization::getStr("free"), 0.54f, 0.1f);
@@ -57,7 +60,8 @@ Node* createWallButtonFace(BillingEnum offer, float dialogWidth, float rowHeight
     Node* face = PU::addNode(nullptr, 0, 0, 0.8f * dialogWidth, 0.9f * rowHeight);
     const auto [w, h] = face->getContentSize();
     PU::addCappedXBg(face, "buttons/buttonbg.png", 90, w / 2, h / 2, w, h);
-    PU::addLabel(face, getBillingAmountStrWithCoins(offer), w / 2, h / 2, 0.72f * dialogWidth, 0.74f * rowHeight, 0.5f, 0.5f, 1);
+    PU::addLabel(face, getBillingAmountStrWithCoins(offer), w / 2, h / 2, 0.72f * dialogWidth, 0.74f * rowHeight, 0.5f,
+                 0.5f, 1);
     return face;
 }
 
@@ -93,9 +97,11 @@ void GetMoreCoins::addOfferMenu(float height) {
 void GetMoreCoins::addTitle(bool withExplanation) {
     const auto [w, h] = getContentSize();
     if (withExplanation) {
-        PU::addLabelCentered(this, Localization::getStr("getmorecoinsexplanation"), w / 2, 0.92f * h, 0.8f * w, 0.2f * h, 0.5f, 1);
+        PU::addLabelCentered(this, Localization::getStr("getmorecoinsexplanation"), w / 2, 0.92f * h, 0.8f * w,
+                             0.2f * h, 0.5f, 1);
     } else {
-        PU::addLabelCentered(this, Localization::getStr("getmorecoins"), w / 2, 0.88f * h, 0.9f * w, 0.15f * h, 0.5f, 1);
+        PU::addLabelCentered(this, Localization::getStr("getmorecoins"), w / 2, 0.88f * h, 0.9f * w, 0.15f * h, 0.5f,
+                             1);
     }
 }
 
@@ -138,7 +144,9 @@ void GetMoreCoins::enable() {
     pressable_ = true;
 }
 
-bool GetMoreCoins::plomButtonPressable(int id) { return isWallButton(id) || (pressable_ && !isBusy()); }
+bool GetMoreCoins::plomButtonPressable(int id) {
+    return isWallButton(id) || (pressable_ && !isBusy());
+}
 
 void GetMoreCoins::plomButtonPressed(int id) {
     if (id == kCloseButton) return close();
@@ -169,7 +177,8 @@ void GetMoreCoins::showGetJarDialog() {
     float y = h - margin - rowHeight / 2;
     int id = kFirstWallButton;
     for (BillingEnum offer : kWallOffers) {
-        rewardWallDialog_->addChild(PlomButton::create(createWallButtonFace(offer, w, rowHeight), nullptr, w / 2, y, this, id++));
+        rewardWallDialog_->addChild(
+            PlomButton::create(createWallButtonFace(offer, w, rowHeight), nullptr, w / 2, y, this, id++));
         y -= rowHeight;
     }
 }

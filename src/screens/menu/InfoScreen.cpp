@@ -39,8 +39,8 @@ InfoScreen::InfoScreen(IDialogParent* parent, Vec2 sizeRatio) : host_(parent) {
 
     PU::addSprite(this, "vossalogo.png", w / 2, h, 0.7f, 0.4f, 0.5f, 1);
     const std::string version = BaseClassAndroid::getPropertyFromPlatform("version");
-    PU::addLabelCentered(this, Localization::getStrReplace("developedby", "VERSION", version), w / 2, 0.6f * h, 0.8f * w,
-                         0.2f * h, 0.5f, 1);
+    PU::addLabelCentered(this, Localization::getStrReplace("developedby", "VERSION", version), w / 2, 0.6f * h,
+                         0.8f * w, 0.2f * h, 0.5f, 1);
     addLinkButton("writetous", kWriteToUsButton, 0.32f * w);
     addLinkButton("useragreement", kAgreementButton, 0.68f * w);
 }
@@ -53,7 +53,9 @@ void InfoScreen::addLinkButton(const std::string& textKey, int id, float x) {
     addChild(PU::scaleNode(this, button, 0.34f, 0.1f));
 }
 
-void InfoScreen::show() { host_->disable(); }
+void InfoScreen::show() {
+    host_->disable();
+}
 
 void InfoScreen::close() {
     host_->enable();

@@ -18,7 +18,14 @@ using namespace engine;
 
 namespace {
 
-enum ZOrder { kBackdropZ = 10, kPicturesZ = 20, kFirstPictureZ = 25, kSkipButtonZ = 200, kVignetteZ = 2000, kIntroZ = 10000 };
+enum ZOrder {
+    kBackdropZ = 10,
+    kPicturesZ = 20,
+    kFirstPictureZ = 25,
+    kSkipButtonZ = 200,
+    kVignetteZ = 2000,
+    kIntroZ = 10000
+};
 
 constexpr int kSkipButton = 0;
 constexpr const char* kMusic = "musics/intro.mp3";
@@ -28,17 +35,25 @@ constexpr const char* kMusic = "musics/intro.mp3";
 class Shot {
 public:
     Shot(Sprite& picture, Size screen, float seconds)
-        : seconds(seconds), picture_(picture), screen_(screen), size_(PU::getSizeInPixels(&picture)), scale_(picture.getScale()) {}
+        : seconds(seconds),
+          picture_(picture),
+          screen_(screen),
+          size_(PU::getSizeInPixels(&picture)),
+          scale_(picture.getScale()) {}
 
     void startAt(float zoom, Vec2 pan, float rotation = 0) const {
         picture_.setScale(scale_ * zoom);
         picture_.setPosition(pointOf(zoom, pan));
         picture_.setRotation(rotation);
     }
-    ActionPtr panTo(float duration, float zoom, Vec2 pan) const { return smooth(act::moveTo(duration, pointOf(zoom, pan))); }
+    ActionPtr panTo(float duration, float zoom, Vec2 pan) const {
+        return smooth(act::moveTo(duration, pointOf(zoom, pan)));
+    }
     ActionPtr zoomTo(float duration, float zoom) const { return smooth(act::scaleTo(duration, scale_ * zoom)); }
     static ActionPtr levelOut(float duration) { return smooth(act::rotateTo(duration, 0)); }
-    void at(float time, ActionPtr action) const { picture_.runAction(act::sequence({act::delay(time), std::move(action)})); }
+    void at(float time, ActionPtr action) const {
+        picture_.runAction(act::sequence({act::delay(time), std::move(action)}));
+    }
 
     const float seconds;
 
@@ -81,7 +96,9 @@ void closeInAndCrossFade(const Shot& shot) {
     shot.at(shot.seconds - 0.1f, act::fadeOut(0.2f));
 }
 
-void awaitCrossFade(const Shot& shot) { shot.startAt(1.4f, kCrossFadePan); }
+void awaitCrossFade(const Shot& shot) {
+    shot.startAt(1.4f, kCrossFadePan);
+}
 
 void closeInAndFadeOut(const Shot& shot) {
     shot.at(0, act::together({shot.panTo(shot.seconds, 1.5f, {-0.6f, 0}), shot.zoomTo(shot.seconds, 1.5f)}));
@@ -126,7 +143,9 @@ ActionPtr handHeldShake() {
 
 }  // namespace
 
-IntroScreen* IntroScreen::create(MenuSceneQuellara* menu) { return menu->addChild(make<IntroScreen>(menu), kIntroZ); }
+IntroScreen* IntroScreen::create(MenuSceneQuellara* menu) {
+    return menu->addChild(make<IntroScreen>(menu), kIntroZ);
+}
 
 IntroScreen::IntroScreen(MenuSceneQuellara* menu) : menu_(menu) {
     placePanel(this, menu, {1, 1});
@@ -140,8 +159,8 @@ IntroScreen::IntroScreen(MenuSceneQuellara* menu) : menu_(menu) {
 }
 
 void IntroScreen::addSkipButton() {
-    PlomButton* button = PlomButton::createTextButton("buttons/buttonbg.png", "", Localization::getStr("skiptask"), 15, 0,
-                                                      0, this, kSkipButton, 200, 87);
+    PlomButton* button = PlomButton::createTextButton("buttons/buttonbg.png", "", Localization::getStr("skiptask"), 15,
+                                                      0, 0, this, kSkipButton, 200, 87);
     addChild(PU::scaleNode(this, button, 0.25f, 0.1f), kSkipButtonZ);
     button->setPosition(0.6f * PU::getW(button), 0.55f * PU::getH(button));
 }
@@ -164,14 +183,18 @@ void IntroScreen::show() {
     Audio::getAudio()->preLoadMusic(kMusic);
 }
 
-void IntroScreen::close() { menu_->playTutorialLevel(); }
+void IntroScreen::close() {
+    menu_->playTutorialLevel();
+}
 
 void IntroScreen::onExit() {
     Layer::onExit();
     TextureCache::get().removeUnused();
 }
 
-float IntroScreen::getCurrentScreenTime() const { return INTRO_IMAGES[currentPicture_].seconds; }
+float IntroScreen::getCurrentScreenTime() const {
+    return INTRO_IMAGES[currentPicture_].seconds;
+}
 
 void IntroScreen::update(float dt) {
     timeOnPicture_ += dt;

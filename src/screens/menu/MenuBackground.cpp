@@ -23,7 +23,9 @@ constexpr double kBubbleRiseSeconds = 12;
 constexpr int kCycle = 4096;
 constexpr int kBubbleSeed = 194572131;
 
-std::int64_t ticksAt(double seconds, double cycleSeconds) { return static_cast<std::int64_t>(seconds / cycleSeconds * kCycle); }
+std::int64_t ticksAt(double seconds, double cycleSeconds) {
+    return static_cast<std::int64_t>(seconds / cycleSeconds * kCycle);
+}
 
 // A sine whose period and phase are the generator's next two draws.
 float drawWave(std::int64_t ticks, int periodSpread) {
@@ -32,7 +34,9 @@ float drawWave(std::int64_t ticks, int periodSpread) {
 }
 
 // The generator's lowest digits follow each other too regularly.
-int drawCoarse() { return PU::getRandom() / 100; }
+int drawCoarse() {
+    return PU::getRandom() / 100;
+}
 
 }  // namespace
 
@@ -45,7 +49,8 @@ MenuBackground::MenuBackground() {
 // A see-through copy that sways over a still one makes the floor shimmer.
 void MenuBackground::addSeaFloor() {
     Layer* swaying = addChild(Layer::create(), kSwayingFloorZ);
-    swaying->runAction(act::repeatForever(act::sequence({smooth(act::skewTo(2, 0, 2)), smooth(act::skewTo(2, 0, -2))})));
+    swaying->runAction(
+        act::repeatForever(act::sequence({smooth(act::skewTo(2, 0, 2)), smooth(act::skewTo(2, 0, -2))})));
     const auto addPair = [this](Node* parent, float opacity) {
         for (int i = 0; i < 2; ++i) {
             seaFloor_.push_back(PU::addSprite(parent, "menubgmiddle.jpg", 0, 0, 2, 1, 0, 0, kStillFloorZ));
@@ -71,7 +76,8 @@ void MenuBackground::addRays() {
     const auto [width, height] = getContentSize();
     const auto count = static_cast<int>(width / rayWidth_ + 2);
     for (int i = 0; i < count; ++i) {
-        rays_.push_back(PU::addSprite(this, "valo1.png", 0, height + 0.1f * PU::getH(model), 0.25f, 0.8f, 0.5f, 1, kRayZ));
+        rays_.push_back(
+            PU::addSprite(this, "valo1.png", 0, height + 0.1f * PU::getH(model), 0.25f, 0.8f, 0.5f, 1, kRayZ));
     }
 }
 

@@ -114,7 +114,9 @@ void MenuSceneQuellara::enterForeground() {
     if (introScreen_) introScreen_->close();
 }
 
-void MenuSceneQuellara::exit() { Director::get().end(); }
+void MenuSceneQuellara::exit() {
+    Director::get().end();
+}
 
 void MenuSceneQuellara::refreshFriends() {
     if (!settings_->isLoggedToFabo()) return;
@@ -138,7 +140,9 @@ void MenuSceneQuellara::showAd() {
     settings_->getAdInterface()->showBannerAd(AbstractAdInterface::kBannerAtBottom, X_PLACEMENT_DEFAULT);
 }
 
-void MenuSceneQuellara::hideAd() { settings_->getAdInterface()->hideBannerAd(); }
+void MenuSceneQuellara::hideAd() {
+    settings_->getAdInterface()->hideBannerAd();
+}
 
 ConsumableItem* MenuSceneQuellara::kidsMode() const {
     return settings_->getSettingsPlayer()->getConsumableItem(CONSUMABLE_KIDS_MODE);
@@ -204,7 +208,9 @@ void MenuSceneQuellara::updateMenuItems() {
     levelLayer_->setPositionX((1 - menuPosition_) * width);
     levelLayer_->setVisible(levelsShown);
 
-    const auto setEnabled = [](SlideMenu* carousel, bool enabled) { enabled ? carousel->enable() : carousel->disable(); };
+    const auto setEnabled = [](SlideMenu* carousel, bool enabled) {
+        enabled ? carousel->enable() : carousel->disable();
+    };
     setEnabled(characterMenu_, mainShown);
     setEnabled(petMenu_, mainShown);
     setEnabled(levelMenu_, levelsShown);

@@ -43,17 +43,14 @@ bool MenuSceneQuellara::plomButtonPressable(int id) {
 }
 
 void MenuSceneQuellara::plomButtonPressed(int id) {
-    if (id >= kMenuFirstLeaderboard && id <= kMenuLastLeaderboard) return leaderboardPressed(id - kMenuFirstLeaderboard);
+    if (id >= kMenuFirstLeaderboard && id <= kMenuLastLeaderboard)
+        return leaderboardPressed(id - kMenuFirstLeaderboard);
     switch (id) {
         case kMenuPlay: return choicePlayPressed();
-        case kMenuPlayKidsMode:
-            kidsMode()->setEnabledState(true);
-            return choicePlayPressed();
+        case kMenuPlayKidsMode: kidsMode()->setEnabledState(true); return choicePlayPressed();
         case kMenuPlayLevel: return levelPlayPressed();
         case kMenuShopPlay: return shopPlayPressed();
-        case kMenuBack:
-            doTransition(Screen::Main);
-            return resetCharPetSliders();
+        case kMenuBack: doTransition(Screen::Main); return resetCharPetSliders();
         case kMenuSound: return soundTogglePressed();
         case kMenuMusic: return musicTogglePressed();
         case kMenuTaskList: return showTaskList();
@@ -66,9 +63,7 @@ void MenuSceneQuellara::plomButtonPressed(int id) {
         case kMenuInvite: return invitePressed();
         case kMenuAchievements: return showAchievementsOrSignIn();
         case kMenuGamesService: return handleGooglePlusButtonPressed();
-        case kMenuSignOut:
-            settings_->getGooglePlayServices()->signOut();
-            return closeDialog();
+        case kMenuSignOut: settings_->getGooglePlayServices()->signOut(); return closeDialog();
         case kMenuExitYes: return exit();
         case kMenuExitNo:
         case kMenuStaySignedIn: return closeDialog();

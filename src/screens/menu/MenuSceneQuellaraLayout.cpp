@@ -130,7 +130,8 @@ void MenuSceneQuellara::addCharacterCarousel() {
     const Rect box = adsEnabledAtSetUp_ ? Rect(0.32f * width, 0.165f * height, 0.36f * width, 0.75f * height)
                                         : Rect(0.32f * width, 0, 0.36f * width, height);
     const float inset = (adsEnabledAtSetUp_ ? 0.02f : 0.1f) * height;
-    characterMenu_ = SlideMenu::create(box.minX(), box.minY(), box.size.width, box.size.height, this, kCharacterCarousel);
+    characterMenu_ =
+        SlideMenu::create(box.minX(), box.minY(), box.size.width, box.size.height, this, kCharacterCarousel);
     playLayer_->addChild(characterMenu_, kCarouselZ);
     characterMenu_->setDarkenUnselected(true);
     characterMenu_->setFadeUnselected(true);
@@ -138,7 +139,8 @@ void MenuSceneQuellara::addCharacterCarousel() {
     characterMenu_->activate(false, 40, 0.9f, 0.7f, false);
 
     addGlow(characterMenu_, inset);
-    addTitle(playLayer_, "choosecharacter", {box.centre().x, box.maxY() - inset}, {box.size.width, 0.15f * box.size.height});
+    addTitle(playLayer_, "choosecharacter", {box.centre().x, box.maxY() - inset},
+             {box.size.width, 0.15f * box.size.height});
     addPageMarkers(characterMenu_, inset, false);
 }
 
@@ -158,8 +160,8 @@ void MenuSceneQuellara::addPetCarousel() {
 
 void MenuSceneQuellara::addPlayButtons() {
     const PlomButton* play = addPlayButton(playLayer_, kMenuPlay, kMainPlayButtonZ);
-    addButton(playLayer_, "buttons/button_play_kidsmode.png", kMenuPlayKidsMode, playButtonPos_ - Vec2(PU::getW(play), 0),
-              proportionsOf(settings_).kidsModeButton, kCornerButtonZ);
+    addButton(playLayer_, "buttons/button_play_kidsmode.png", kMenuPlayKidsMode,
+              playButtonPos_ - Vec2(PU::getW(play), 0), proportionsOf(settings_).kidsModeButton, kCornerButtonZ);
 }
 
 void MenuSceneQuellara::addLevelCarousel() {
@@ -180,8 +182,8 @@ void MenuSceneQuellara::addLevelCarousel() {
 void MenuSceneQuellara::addLevelButtons() {
     const Size size = getContentSize();
     const PlomButton* play = addPlayButton(levelLayer_, kMenuPlayLevel, kCornerButtonZ);
-    addButton(levelLayer_, "buttons/button_exit.png", kMenuBack, {playButtonPos_.x - PU::getW(play), 0.11f * size.height},
-              {0.15f, 0.15f}, kCornerButtonZ);
+    addButton(levelLayer_, "buttons/button_exit.png", kMenuBack,
+              {playButtonPos_.x - PU::getW(play), 0.11f * size.height}, {0.15f, 0.15f}, kCornerButtonZ);
 
     const auto addSideButton = [&](const std::string& image, int id, float y) {
         return addButton(levelLayer_, image, id, {0.915f * size.width, y * size.height}, {0.17f, 0.17f}, kSideButtonZ);
@@ -197,7 +199,8 @@ void MenuSceneQuellara::addLevelButtons() {
     kidsModeLabel_ = label;
 }
 
-PlomButton* MenuSceneQuellara::addButton(Node* layer, const std::string& image, int id, Vec2 position, Vec2 fraction, int z) {
+PlomButton* MenuSceneQuellara::addButton(Node* layer, const std::string& image, int id, Vec2 position, Vec2 fraction,
+                                         int z) {
     PlomButton* button = PlomButton::create(image, "", position.x, position.y, this, id);
     PU::scaleNode(this, button, fraction.x, fraction.y);
     return layer->addChild(button, z);

@@ -105,7 +105,9 @@ void MenuSceneQuellara::forgetPanels() {
 }
 
 // The shop has a counter of its own.
-void MenuSceneQuellara::updateCoinCounterVisibility() { coinButton_->setVisible(!shopMenu_ && !introScreen_); }
+void MenuSceneQuellara::updateCoinCounterVisibility() {
+    coinButton_->setVisible(!shopMenu_ && !introScreen_);
+}
 
 void MenuSceneQuellara::closeTaskListForNow() {
     taskList_->close();

@@ -25,9 +25,7 @@ void MenuSceneQuellara::slideMenuItemSelected(int menuId, int index) {
     switch (menuId) {
         case kCharacterCarousel: return choicePlayPressed();
         case kPetCarousel: return petTapped(index);
-        case kLevelCarousel:
-            settings_->getAudio()->playSound(SOUND_NAPPI);
-            return levelPlayPressed();
+        case kLevelCarousel: settings_->getAudio()->playSound(SOUND_NAPPI); return levelPlayPressed();
     }
 }
 
@@ -69,8 +67,8 @@ void MenuSceneQuellara::showShopMenu() {
     if (shopMenu_) return;
     const bool playable = kidsModeShown_ || selectedLevel()->isUnlocked();
     if (playable && TutorialHandler::introAndTutorialModeNeedsToBeShown(settings_)) return showIntroScreen();
-    shopMenu_ = ShopMenu::create(this, settings_->getSettingsPlayer(), {1, 1}, this, kMenuShopPlay, ShopMenu::kBackCloses,
-                                 nullptr);
+    shopMenu_ = ShopMenu::create(this, settings_->getSettingsPlayer(), {1, 1}, this, kMenuShopPlay,
+                                 ShopMenu::kBackCloses, nullptr);
     shopMenu_->show();
 }
 

@@ -28,7 +28,9 @@ constexpr int kFirstPet = 1;
 constexpr std::size_t kMaxBuyButtonBytes = 19;
 constexpr std::size_t kMaxBuyBodyBytes = 255;
 
-int slideOfPet(int pet) { return std::max(pet - kFirstPet, 0); }
+int slideOfPet(int pet) {
+    return std::max(pet - kFirstPet, 0);
+}
 
 std::string buyDialogBody(const IBuyable& item) {
     const std::string description = item.getBuyTextContent();
@@ -103,7 +105,9 @@ void MenuSceneQuellara::resetCharPetSliders() {
     setPetSliderIndexFromSettings();
 }
 
-void MenuSceneQuellara::setPetSliderIndexFromSettings() { petMenu_->jumpTo(slideOfPet(settings_->getSelectePetIndex())); }
+void MenuSceneQuellara::setPetSliderIndexFromSettings() {
+    petMenu_->jumpTo(slideOfPet(settings_->getSelectePetIndex()));
+}
 
 void MenuSceneQuellara::fallBackTo(SlideMenu* carousel, int slide) {
     carousel->jumpTo(slide);
@@ -114,8 +118,9 @@ void MenuSceneQuellara::petTapped(int slide) {
     setSelectedCharAndPetToSettings();
     Pet* pet = settings_->getPetInIndex(slide + kFirstPet);
     if (settings_->isPetsLocked()) {
-        PlomDialog* dialog = showDialog(Localization::getStr("petslocked"),
-                                        Localization::getStr("petinfo") + "\n\n" + Localization::getStr("petslockedcontent"));
+        PlomDialog* dialog =
+            showDialog(Localization::getStr("petslocked"),
+                       Localization::getStr("petinfo") + "\n\n" + Localization::getStr("petslockedcontent"));
         dialog->setThumb(Sprite::create("pets/kaustiframe1.png"), false);
         dialog->addClosebutton(PlomDialog::kCloseByItself);
     } else if (pet->isUnlocked()) {

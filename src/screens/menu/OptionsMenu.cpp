@@ -144,7 +144,9 @@ void OptionsMenu::update(float /*dt*/) {
     if (logoutButton_->isVisible() && !settings_->isLoggedToFabo()) logoutButton_->setVisible(false);
 }
 
-void OptionsMenu::disable() { contentLayer_->setVisible(false); }
+void OptionsMenu::disable() {
+    contentLayer_->setVisible(false);
+}
 
 void OptionsMenu::enable() {
     infoScreen_ = nullptr;
