@@ -30,7 +30,6 @@ class GameObject;
 class GameScene;
 class Loader;
 class MeteorManager;
-class PillarObjectPool;
 class Player;
 class PoolManager;
 class RandomEngine;
@@ -187,6 +186,8 @@ private:
 
     void launchAt(b2Vec2 point);
     void shootAt(b2Vec2 point);
+    void showPrompt();
+    void removePrompt();
     void showArrowAt(engine::Vec2 position);
 
     void updateGameOverCountdown(float dt);
