@@ -1,7 +1,5 @@
 #include "game/round/GameCamera.h"
 
-#include <box2d/b2_body.h>
-
 #include <algorithm>
 
 #include "game/player/Player.h"
@@ -31,15 +29,15 @@ GameCamera::GameCamera(GameEngine* engine, engine::Size windowSize)
 void GameCamera::update(float dt) {
     Player* player = engine_->getPlayer();
     if (intro_) {
-        playIntro(player->getBody()->GetPosition(), dt);
+        playIntro(player->getPosition(), dt);
     } else if (player->isAlive()) {
-        follow(player->getBody()->GetPosition());
+        follow(player->getPosition());
     }
 }
 
 void GameCamera::forceSkipCameraMovement() {
     endIntro();
-    location_ = engine_->getPlayer()->getBody()->GetPosition();
+    location_ = engine_->getPlayer()->getPosition();
 }
 
 void GameCamera::playIntro(b2Vec2 character, float dt) {

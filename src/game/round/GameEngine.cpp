@@ -26,7 +26,7 @@
 #include "game/targets/PillarObjectPool.h"
 #include "model/SettingsPlayer.h"
 #include "model/ShopItem.h"
-#include "services/ScoreDataListForGame.h"
+#include "services/scores/ScoreDataListForGame.h"
 #include "tasks/AchievementManager.h"
 
 namespace aiora {
@@ -36,7 +36,7 @@ const b2Vec2 kGravity{0, -10};
 // On top of the starting arch.
 const b2Vec2 kStartPosition{4.5f, 49.6f};
 // Bottoms, middle bars, tops, arches and statues.
-constexpr std::array kPillarStock{11, 100, 11, 7, 3};
+constexpr PillarObjectPool::Counts kPillarStock{11, 100, 11, 7, 3};
 constexpr int kKidsExtraRopes = 100;
 constexpr int kTutorialZ = 500;
 constexpr float kFirstPassSeconds = 0.05f;
@@ -58,7 +58,7 @@ GameEngine::GameEngine(GameScene* gameScene, engine::Size windowSize, Settings* 
       variables_(std::make_unique<GameEngineVariables>(gameScene, settings, level)),
       doubleCoins_(settings->getSettingsPlayer()->hasDoubleCoins()) {
     // Touches come back at the end of the first frame.
-    engine::Director::get().setTouchDeliveryEnabled(false);
+    engine::Director::get().input().setTouchesEnabled(false);
 
     GameEngineVariables& v = *variables_;
     v.randomEngine = std::make_unique<RandomEngine>();

@@ -186,6 +186,7 @@ private:
 
     void launchAt(b2Vec2 point);
     void shootAt(b2Vec2 point);
+    void endWaitForFirstShot();
     void showPrompt();
     void removePrompt();
     void showArrowAt(engine::Vec2 position);

@@ -1,5 +1,3 @@
-#include <box2d/b2_body.h>
-
 #include <algorithm>
 
 #include "app/Settings.h"
@@ -90,11 +88,11 @@ bool GameEngine::hasActiveRocket() const { return getPlayer()->hasActiveRocket()
 void GameEngine::toggleFlyer() { getPlayer()->toggleFlyer(); }
 bool GameEngine::isFlyerEnabled() const { return getPlayer()->isFlyerEnabled(); }
 
-void GameEngine::reloadAirbag() { getPlayer()->enableAirBag(getPlayer()->getBody()->GetPosition()); }
+void GameEngine::reloadAirbag() { getPlayer()->enableAirBag(getPlayer()->getPosition()); }
 
-bool GameEngine::isShowingAirbagDialog() const { return getPlayer()->isShowingAirbagOffer(); }
+bool GameEngine::isShowingAirbagDialog() const { return getPlayer()->getAirbagOfferState() == Player::AirbagOffer::Showing; }
 
-void GameEngine::airbagDialogDiscarded() { getPlayer()->discardAirbagOffer(); }
+void GameEngine::airbagDialogDiscarded() { if (isShowingAirbagDialog()) getPlayer()->setAirbagOfferState(Player::AirbagOffer::Declined); }
 
 void GameEngine::showBuyAirbagDialog(int airbagsUsed) {
     if (isKidsModeEnabled()) return;

@@ -1,5 +1,3 @@
-#include <box2d/b2_body.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +8,7 @@
 #include "game/round/GameEngineVariables.h"
 #include "game/round/GameScene.h"
 #include "model/SettingsPlayer.h"
-#include "services/ScoreDataListForGame.h"
+#include "services/scores/ScoreDataListForGame.h"
 #include "tasks/AchievementManager.h"
 
 namespace aiora {
@@ -25,7 +23,7 @@ constexpr float kCountdownFired = -0.1f;
 }  // namespace
 
 int GameEngine::getScoreImpl() const {
-    const float metres = std::floor(getPlayer()->getBody()->GetPosition().x) - kStartLineX;
+    const float metres = std::floor(getPlayer()->getPosition().x) - kStartLineX;
     const float score = metres * getSettings()->getTaskMultiplier() * getSettings()->getLevelMultiplier();
     return std::max(0, static_cast<int>(std::floor(score)));
 }
@@ -37,10 +35,10 @@ int GameEngine::getScore() const {
 
 float GameEngine::getActualMetersReached() const {
     Player* player = getPlayer();
-    return (player->isAlive() ? player->getBody()->GetPosition().x : player->getDistanceAtDeath()) - kStartLineX;
+    return (player->isAlive() ? player->getPosition().x : player->getDistanceAtDeath()) - kStartLineX;
 }
 
-int GameEngine::getHeight() const { return std::max(0, static_cast<int>(getPlayer()->getBody()->GetPosition().y)); }
+int GameEngine::getHeight() const { return std::max(0, static_cast<int>(getPlayer()->getPosition().y)); }
 
 int GameEngine::getTaskMultiplier() const { return static_cast<int>(getSettings()->getTaskMultiplier()); }
 int GameEngine::getLevelMultiplier() const { return static_cast<int>(getSettings()->getLevelMultiplier()); }
@@ -75,8 +73,13 @@ void GameEngine::clearTaskCounters() {
     getPlayer()->clearTaskCounters();
 }
 
-void GameEngine::checkWhetherPlayerPassedFriendsScore(int, int after) {
-    FRIENDS
+void GameEngine::checkWhetherPlayerPassedFriendsScore(int /*before*/, int after) {
+    const int index = friendsScores_->getLastIndex();
+    if (index < 0 || index >= std::ssize(friendsScores_->getEntries())) return;
+    const ScoreDataForGame& nextFriend = friendsScores_->getEntries()[index];
+    if (nextFriend.score >= after) return;
+    getGameScene()->showFriendScorePassedAnimation(friendsScores_->getOwnEntry(), nextFriend);
+    friendsScores_->setLastIndex(index - 1);
 }
 
 void GameEngine::updateScoreAndTimers(float dt, bool skipTasks) {

@@ -77,7 +77,7 @@ void GameEngine::update(float dt) {
     announceProgress(scoreBefore);
 
     v.settings->sceneState = SCENE_STATE_PLAYING;
-    engine::Director::get().setTouchDeliveryEnabled(true);
+    engine::Director::get().input().setTouchesEnabled(true);
 }
 
 bool GameEngine::tutorialHoldsFrame(float dt) {

@@ -20,9 +20,10 @@ class Achievement;
 class GameEngine;
 class GameOverQuellara;
 class GameTimers;
-class HeadsUpDisplay;
 class PauseQuellara;
+class ScoreBar;
 class Settings;
+struct HeadsUpDisplay;
 struct ScoreDataForGame;
 
 // The scene of one round. It owns and drives the round's engine, shows the display and the panels over it, sells
@@ -122,6 +123,8 @@ private:
     void init(Level level);
     void startRound();
     void updateBirdSounds();
+    bool isGameOverLayerVisible() const;
+    void beginLeaving();
     void sendEvent(const std::string& action, const std::string& label, int value) const;
     void sendTotalsToAnalytics() const;
     void storeResults();
@@ -136,6 +139,7 @@ private:
 
     engine::Layer* worldLayer_ = nullptr;
     std::array<engine::Layer*, kParallaxLayerCount> parallaxLayers_{};
+    ScoreBar* scoreBar_ = nullptr;
     GameTimers* gameTimers_ = nullptr;
     PauseQuellara* pauseLayer_ = nullptr;
     GameOverQuellara* gameOverLayer_ = nullptr;

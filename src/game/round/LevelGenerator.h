@@ -1,13 +1,11 @@
 #pragma once
 
-#include <box2d/b2_math.h>
-
-#include "game/pickups/RocketType.h"
+#include "game/ObjectHandle.h"
+#include "game/player/RocketType.h"
 
 namespace aiora {
 
 class GameEngine;
-class Rock;
 
 // Lays the course out ahead of the character: structures at gaps that grow with the distance, and between them rocks,
 // balloons, pickups and ufos. It only adds; each object leaves the round by itself.
@@ -25,7 +23,7 @@ public:
     static RocketType rocketTypeFor(int draw, int upgradeLevel);
 
     // The rock thrown last, or null when it has left the round.
-    Rock* getLastRock() const;
+    GameObject* getLastRock() const { return lastRock_.get(); }
 
 private:
     struct Structure;
@@ -52,7 +50,7 @@ private:
     float between(float low, float high);
 
     GameEngine* engine_;
-    Rock* lastRock_ = nullptr;
+    ObjectHandle lastRock_;
     bool started_ = false;
 
     // The marks that the lookahead must pass before the next attempt of each kind.

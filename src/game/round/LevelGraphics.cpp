@@ -8,7 +8,7 @@ namespace aiora {
 void preloadLevelGraphics(Level level) {
     if (!hasScenery(level)) return;
     for (int kind = 0; kind < BG_COUNT; ++kind) {
-        engine::TextureCache::get().addImage(levelTexture(level, static_cast<BackgroundEnum>(kind)));
+        engine::TextureCache::get().load(levelTexture(level, static_cast<BackgroundEnum>(kind)));
     }
 }
 

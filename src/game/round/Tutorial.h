@@ -19,7 +19,6 @@ enum TutorialId {
 struct Tutorial {
     enum class State { Pending, Showing, Done };
 
-    TutorialId id = TUTORIAL_TREE;
     State state = State::Pending;
     std::string text;
 };
