@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/Settings.h"
-#include "engine/scene/Director.h"
 #include "game/PoolManager.h"
 #include "game/pickups/CoinValueManager.h"
 #include "game/player/Ground.h"
@@ -57,8 +56,8 @@ GameEngine::GameEngine(GameScene* gameScene, engine::Size windowSize, Settings* 
     : loader_(settings->getLoaderSingleton()),
       variables_(std::make_unique<GameEngineVariables>(gameScene, settings, level)),
       doubleCoins_(settings->getSettingsPlayer()->hasDoubleCoins()) {
-    // Touches come back at the end of the first frame.
-    engine::Director::get().input().setTouchesEnabled(false);
+    // Touches are let in at the end of the first frame.
+    gameScene->setTouchMode(engine::TouchMode::None);
 
     GameEngineVariables& v = *variables_;
     v.randomEngine = std::make_unique<RandomEngine>();
@@ -169,27 +168,69 @@ GameState GameEngine::getGameState() const {
     return getPlayer()->isAlive() ? GAME_STATE_RUNNING : GAME_STATE_DEAD;
 }
 
-void GameEngine::addChildNode(engine::Node* node, int z) { getGameScene()->addChildNode(node, z); }
-void GameEngine::removeChildNode(engine::Node* node) { getGameScene()->removeChildNode(node); }
+void GameEngine::addChildNode(engine::Node* node, int z) {
+    getGameScene()->addChildNode(node, z);
+}
+void GameEngine::removeChildNode(engine::Node* node) {
+    getGameScene()->removeChildNode(node);
+}
 
-b2World* GameEngine::getWorld() const { return variables_->world.get(); }
-Camera* GameEngine::getCamera() const { return variables_->camera.get(); }
-Player* GameEngine::getPlayer() const { return variables_->player.get(); }
-RandomEngine* GameEngine::getRandomEngine() const { return variables_->randomEngine.get(); }
-Settings* GameEngine::getSettings() const { return variables_->settings; }
-GameScene* GameEngine::getGameScene() const { return variables_->gameScene; }
-BackgroundEngine* GameEngine::getBackgroundEngine() const { return variables_->backgroundEngine.get(); }
-ForegroundEngine* GameEngine::getForegroundEngine() const { return variables_->foregroundEngine.get(); }
-MeteorManager* GameEngine::getMeteorManager() const { return variables_->meteorManager.get(); }
-SwingBonusEngine* GameEngine::getSwingEngine() const { return variables_->swingBonusEngine.get(); }
-CoinValueManager* GameEngine::getCoinEffectEngine() const { return variables_->coinValueManager.get(); }
-TutorialHandler* GameEngine::getTutorialHandler() const { return variables_->tutorialHandler.get(); }
-Character* GameEngine::getCharacter() const { return variables_->character; }
-std::string GameEngine::getRopeDecoration() const { return getSettings()->getCharacterRopeTexture(); }
-Audio* GameEngine::getAudio() const { return getSettings()->getAudio(); }
-Level GameEngine::getCurrentLevel() const { return variables_->level; }
-int GameEngine::getRocketUpgradesLevel() const { return variables_->rocketUpgradeLevel; }
-float GameEngine::getEffectTime() const { return variables_->totalTime; }
-float GameEngine::getTotalGameLengthInSeconds() const { return variables_->totalTime; }
+b2World* GameEngine::getWorld() const {
+    return variables_->world.get();
+}
+Camera* GameEngine::getCamera() const {
+    return variables_->camera.get();
+}
+Player* GameEngine::getPlayer() const {
+    return variables_->player.get();
+}
+RandomEngine* GameEngine::getRandomEngine() const {
+    return variables_->randomEngine.get();
+}
+Settings* GameEngine::getSettings() const {
+    return variables_->settings;
+}
+GameScene* GameEngine::getGameScene() const {
+    return variables_->gameScene;
+}
+BackgroundEngine* GameEngine::getBackgroundEngine() const {
+    return variables_->backgroundEngine.get();
+}
+ForegroundEngine* GameEngine::getForegroundEngine() const {
+    return variables_->foregroundEngine.get();
+}
+MeteorManager* GameEngine::getMeteorManager() const {
+    return variables_->meteorManager.get();
+}
+SwingBonusEngine* GameEngine::getSwingEngine() const {
+    return variables_->swingBonusEngine.get();
+}
+CoinValueManager* GameEngine::getCoinEffectEngine() const {
+    return variables_->coinValueManager.get();
+}
+TutorialHandler* GameEngine::getTutorialHandler() const {
+    return variables_->tutorialHandler.get();
+}
+Character* GameEngine::getCharacter() const {
+    return variables_->character;
+}
+std::string GameEngine::getRopeDecoration() const {
+    return getSettings()->getCharacterRopeTexture();
+}
+Audio* GameEngine::getAudio() const {
+    return getSettings()->getAudio();
+}
+Level GameEngine::getCurrentLevel() const {
+    return variables_->level;
+}
+int GameEngine::getRocketUpgradesLevel() const {
+    return variables_->rocketUpgradeLevel;
+}
+float GameEngine::getEffectTime() const {
+    return variables_->totalTime;
+}
+float GameEngine::getTotalGameLengthInSeconds() const {
+    return variables_->totalTime;
+}
 
 }  // namespace aiora

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/Settings.h"
-#include "engine/scene/Director.h"
 #include "game/pickups/CoinValueManager.h"
 #include "game/player/Player.h"
 #include "game/player/SwingBonusEngine.h"
@@ -77,7 +76,7 @@ void GameEngine::update(float dt) {
     announceProgress(scoreBefore);
 
     v.settings->sceneState = SCENE_STATE_PLAYING;
-    engine::Director::get().input().setTouchesEnabled(true);
+    v.gameScene->setTouchMode(engine::TouchMode::AllAtOnce);
 }
 
 bool GameEngine::tutorialHoldsFrame(float dt) {
@@ -155,7 +154,9 @@ void GameEngine::scrollLayers() {
     }
 }
 
-void GameEngine::rumbleScene(float seconds) { variables_->rumbleTime = seconds; }
+void GameEngine::rumbleScene(float seconds) {
+    variables_->rumbleTime = seconds;
+}
 
 void GameEngine::updateRumble(float dt) {
     float& timeLeft = variables_->rumbleTime;
@@ -179,9 +180,13 @@ void GameEngine::doSplashEffect(b2Vec2 point, float width, float strength) {
     variables_->splashes->start(point, width, strength, variables_->weather->getFrames());
 }
 
-const std::vector<GameObject*>& GameEngine::getObjects() const { return variables_->objects; }
+const std::vector<GameObject*>& GameEngine::getObjects() const {
+    return variables_->objects;
+}
 
-int GameEngine::getNextGameObjectId() { return variables_->nextObjectId++; }
+int GameEngine::getNextGameObjectId() {
+    return variables_->nextObjectId++;
+}
 
 void GameEngine::addObject(GameObject* object) {
     GameEngineVariables& v = *variables_;

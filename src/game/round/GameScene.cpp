@@ -44,7 +44,9 @@ Scene* GameScene::scene() {
 GameScene::GameScene() = default;
 
 // The engine takes its nodes out of the scene as it goes, so it goes first.
-GameScene::~GameScene() { gameEngine_.reset(); }
+GameScene::~GameScene() {
+    gameEngine_.reset();
+}
 
 void GameScene::init(Level level) {
     settings_ = Settings::getSettingsSingleton();
@@ -65,7 +67,6 @@ void GameScene::init(Level level) {
         withGlider ? [this] { menuToggleFlyer(); } : std::function<void()>());
     pauseLayer_ = addChild(PauseQuellara::create(this), kPauseLayerZ);
 
-    setTouchMode(TouchMode::AllAtOnce);
     setBackKeyEnabled(true);
     scheduleUpdate();
 }
@@ -85,15 +86,21 @@ void GameScene::startRound() {
     if (auto* ads = settings_->getAdInterface()) ads->showGameBannerAd_LeftBottom();
 }
 
-std::string GameScene::getGameCategory() const { return "game_level_" + std::to_string(level_); }
+std::string GameScene::getGameCategory() const {
+    return "game_level_" + std::to_string(level_);
+}
 
 void GameScene::sendEvent(const std::string& action, const std::string& label, int value) const {
     Settings::aSendEvent(getGameCategory(), action, label, value);
 }
 
-void GameScene::addChildNode(Node* node, int z) { addChild(node, z); }
+void GameScene::addChildNode(Node* node, int z) {
+    addChild(node, z);
+}
 
-void GameScene::removeChildNode(Node* node) { removeChild(node); }
+void GameScene::removeChildNode(Node* node) {
+    removeChild(node);
+}
 
 void GameScene::update(float dt) {
     // The scene stays on stage to the end of the frame in which it is left, and must not claim the hub again.
@@ -123,7 +130,9 @@ void GameScene::onTouchesEnded(Touches touches) {
     for (const Touch& touch : touches) gameEngine_->touchEnded(touch);
 }
 
-void GameScene::onTouchesCancelled(Touches touches) { onTouchesEnded(touches); }
+void GameScene::onTouchesCancelled(Touches touches) {
+    onTouchesEnded(touches);
+}
 
 void GameScene::menuToggleFlyer(Node*) {
     if (gameEngine_->getGameState() != GAME_STATE_RUNNING) return;

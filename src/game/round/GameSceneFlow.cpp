@@ -39,8 +39,6 @@ void GameScene::pause() {
     Director& director = Director::get();
     director.pause();
     director.setFrameInterval(kPausedFrameInterval);
-    // A round that is paused before its first frame has not yet let touches in.
-    director.input().setTouchesEnabled(true);
 }
 
 void GameScene::resumeGame() {
@@ -60,7 +58,9 @@ void GameScene::enterForeground() {
     refreshScoreBar_ = true;
 }
 
-bool GameScene::isPauseLayerVisible() const { return pauseLayer_->isVisible(); }
+bool GameScene::isPauseLayerVisible() const {
+    return pauseLayer_->isVisible();
+}
 
 void GameScene::purchaseStatusChanged(bool success, BillingEnum entry) {
     if (!paused_) pause();
@@ -87,7 +87,9 @@ void GameScene::onBackKey() {
     }
 }
 
-void GameScene::menuBackCallback(Node*) { onBackKey(); }
+void GameScene::menuBackCallback(Node*) {
+    onBackKey();
+}
 
 void GameScene::menuPauseCallback(Node*) {
     pause();
@@ -97,7 +99,9 @@ void GameScene::menuPauseCallback(Node*) {
     }
 }
 
-void GameScene::menuResumeCallback(Node*) { resumeGame(); }
+void GameScene::menuResumeCallback(Node*) {
+    resumeGame();
+}
 
 void GameScene::menuRestartCallback(Node*) {
     if (exited_) return;
@@ -158,7 +162,6 @@ void GameScene::deleteGame() {
     gameEngine_.reset();
     removeChild(gameOverLayer_);
     gameOverLayer_ = nullptr;
-    Director::get().input().setTouchesEnabled(true);
 
     // At the end of the process the hub may have gone first.
     Settings* settings = Settings::getSettingsSingleton();
