@@ -8,9 +8,8 @@ from kit.palette import GOLD, INK, MARBLE, ORANGE, SKY, TERRACOTTA, TURQUOISE, W
 from kit.shapes import box, curve, oval, polygon, polyline, star
 from kit.svg import cel, clip, fill, glow, group, line, linear, meander, mirrored, outlined, place, radial
 from pictures.interface.emblems import laurel, volute
-from pictures.interface.style import ABYSS, AZURE, DEEP, GILT, GRASS, sunburst
+from pictures.interface.style import ABYSS, AZURE, BRASS, DEEP, GILT, GRASS, sunburst
 
-BRASS = linear("#ffe9a0", GOLD, "#e0951f")  # Unlike GILT, the same all along a bar.
 SEA_GLOW = radial((0, "#2478c2"), (0.6, DEEP), (1, "#0e366e"), centre=(0.5, 0.42), radius=0.75)
 
 

@@ -13,6 +13,7 @@ ABYSS = "#0a2350"
 DULL = "#7b8aa0"  # Whatever is switched off.
 
 GILT = linear("#fff0a8", (0.35, GOLD), "#d9831a", end=(0.35, 1))
+BRASS = linear("#ffe9a0", GOLD, "#e0951f")  # Unlike GILT, the same all along a bar.
 
 
 def emblem_picture(names, size, draw, *args):
