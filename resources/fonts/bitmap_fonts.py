@@ -6,7 +6,9 @@ from PIL import Image, ImageDraw, ImageFont
 
 from kit.outputs import job, render
 from kit.palette import INK, WHITE
-from pictures.interface.emblems import coin
+from kit.shapes import oval
+from kit.svg import fill
+from pictures.round.coins import coin
 
 TYPEFACE = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"
 COIN = "¤"
@@ -73,7 +75,7 @@ def glyph(character, scale, even_digits):
     """The glyph of any character, blanks and the coin included."""
     if character == COIN:
         side = round(COIN_SIZE * scale)
-        image = render(coin(outline=7), side, side, (-58, -58, 116, 116))
+        image = render(fill([oval(0, 0, 62), oval(0, 4, 62)], INK) + coin(), side, side, (-66, -64, 132, 132))
         return Glyph(character, image, 0, round(8 * scale), side)
     if character.isspace():
         width = SPACE / 2 if character == NARROW_SPACE else SPACE

@@ -16,14 +16,6 @@ def heart(outline=4):
                fill(oval(-40, -5, 3), WHITE, opacity=0.7), depth=8, outline=outline)
 
 
-def coin(outline=4):
-    """A gold coin struck with a star."""
-    engraving = shadow(GOLD, 1.5)
-    return cel(oval(0, 0, 50), GOLD, fill(oval(0, 0, 37), engraving), fill(oval(1.5, 2.5, 35), shadow(GOLD, 0.5)),
-               fill(star(2, 5, 32, 16, radius=5), engraving), fill(star(0, 1, 32, 16, radius=5), highlight(GOLD, 1.5)),
-               depth=7, outline=outline)
-
-
 def laurel(radius, start, end, count, size, colour=LEAF, outline=2):
     """A branch along a circle about the origin, growing from the angle `start` to `end`."""
     sense = 90 if end > start else -90
@@ -50,7 +42,7 @@ def rope(shape, width=9, colour=ROPE, outline=2.6):
 def rope_coil(colour=ROPE):
     """A hank of rope, bound at the top, with a loose end."""
     binding = (cel(box(x, -50, 8, 30, 4), RED, depth=2, outline=2.4) for x in (-13, -4, 5))
-    return group(rope(curve("10,34 28,45 44,43 52,32"), colour=colour),
+    return group(rope(curve("8,35 25,44 39,42 47,32"), colour=colour),
                  rope(oval(0, -2, 41, 42), colour=colour), rope(oval(-3, -4, 30, 33, 14), colour=colour),
                  rope(oval(2, -5, 20, 24, -12), colour=colour), binding)
 

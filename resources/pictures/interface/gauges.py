@@ -73,4 +73,4 @@ def outputs():
     yield picture("heightindicatorbg.png", 96, 384, altimeter)
     yield picture("heightindicatorfg.png", 96, 64, altimeter_marker)
     # Shown at a fixed scale and turned about its corner; the width sets how far off the counter stands.
-    yield picture("rope_ingame.png", 176, 136, lambda: place(rope_coil(), 88, 68, 1.2, 20))
+    yield picture("rope_ingame.png", 176, 136, lambda: place(rope_coil(), 88, 66, 1.12, 20))

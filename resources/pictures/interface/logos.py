@@ -4,8 +4,9 @@ from kit.outputs import picture
 from kit.palette import GOLD, INK, LEAF, MARBLE, ORANGE, RED, SKY, TERRACOTTA, TURQUOISE, WHITE, WOOD, shadow
 from kit.shapes import blob, box, curve, leaf, oval, polygon, polyline, scallop, symmetric
 from kit.svg import cel, clip, cord, element, fill, glow, group, line, linear, meander, mirrored, outlined, place
-from pictures.interface.emblems import coin, laurel, rope
+from pictures.interface.emblems import laurel, rope
 from pictures.interface.style import AZURE, CREAM, DEEP, sunburst, twinkle
+from pictures.round.coins import coin
 
 # Each letter stands on its origin. Counters wind the other way round, which cuts them out.
 LETTER_A = (polygon("-94,0 -27,-226 27,-226 94,0 33,0 24,-38 -24,-38 -33,0", 9) + polygon("0,-156 -16,-84 16,-84", 4))
@@ -39,7 +40,7 @@ def wordmark():
     cloud = fill(scallop("-70,20 -44,-12 6,-24 52,-6 76,20", 0.56), WHITE)
     sky = clip(window, fill(window, linear(SKY, (0.4, AZURE), DEEP)), sunburst(0, -150, 330, WHITE, 0.55, 16),
                glow(0, -170, 190, CREAM, 0.8), place(cloud, -150, -248), place(cloud, 150, -262, 0.8, flip=True))
-    hanger = place(mirrored(wing()) + place(coin(outline=8), scale=0.74), 0, -404)
+    hanger = place(mirrored(wing()) + place(outlined(oval(0, 0, 56), INK, 5) + coin(), scale=0.74), 0, -404)
     branches = place(mirrored(laurel(1500, 90, 101, 6, 62, outline=5)), 0, -1416)
     letters = (place(golden_letter(shape), x, -8, angle=tilt) for shape, x, tilt in WORD)
     return group(
