@@ -14,6 +14,7 @@ TYPEFACE = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"
 COIN = "¤"
 NARROW_SPACE = "\u202f"
 CHARACTERS = [*map(chr, range(32, 127)), *map(chr, range(160, 256)), *"ŒœŸŠšŽž‘’‚“”„‹›–—…•€", NARROW_SPACE]
+STAND_INS = {"0": "O"}  # The typeface dots its zero, which reads as an eight once it is outlined.
 
 # Pixels of the normal fonts. The screens scale text by fixed factors that expect a line of this height.
 LINE_HEIGHT = 100
@@ -48,7 +49,8 @@ def letter(character, scale, even_digits):
     """One outlined character. Even digits all take the same room, so that a running counter does not jitter."""
     unit = scale * OVERSAMPLING
     face = ImageFont.truetype(TYPEFACE, round(TYPE_SIZE * unit), layout_engine=ImageFont.Layout.BASIC)
-    width = face.getlength(character) / unit
+    form = STAND_INS.get(character, character)
+    width = face.getlength(form) / unit
     advance = DIGIT_WIDTH if even_digits and character.isdigit() else width + TRACKING
     margin = round(20 * scale)
     size = (round(advance * scale) + 2 * margin, round(LINE_HEIGHT * scale) + 2 * margin)
@@ -58,7 +60,7 @@ def letter(character, scale, even_digits):
     def mask(stroke, *drops):
         image = Image.new("L", canvas)
         for drop in drops:
-            ImageDraw.Draw(image).text((round(x), round(y + drop * unit)), character, 255, face, "ls",
+            ImageDraw.Draw(image).text((round(x), round(y + drop * unit)), form, 255, face, "ls",
                                        stroke_width=round(stroke * unit))
         return image
 

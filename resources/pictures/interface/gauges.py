@@ -1,7 +1,7 @@
 """The display over a round. A timer is a pair of dials: the game wipes the lit one away to show the dull one."""
 
 from kit.outputs import picture
-from kit.palette import GOLD, INDIGO, INK, ORANGE, RED, SKY, TURQUOISE, VIOLET, WHITE, shadow
+from kit.palette import GOLD, INDIGO, RED, SKY, TURQUOISE, VIOLET, WHITE, shadow
 from kit.shapes import box, oval, polar, polygon, polyline, scallop, star
 from kit.svg import Reference, cel, clip, element, fill, group, line, linear, outlined, place
 from pictures.interface import shop

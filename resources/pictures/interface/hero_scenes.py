@@ -2,7 +2,7 @@
 
 from kit.palette import GOLD, SKY, WHITE
 from kit.shapes import box, oval, polar, polygon, symmetric, tube
-from kit.svg import cel, clip, fill, group, line, linear, outlined, place
+from kit.svg import cel, clip, group, line, linear, outlined, place
 from pictures.characters.faces import SHOCKED
 from pictures.characters.heroes import HERO
 from pictures.characters.poses import Pose, figure

@@ -30,7 +30,7 @@ def cloud():
 
 def sky():
     air = linear("#1f86e0", (0.45, "#62c4f4"), (0.8, "#bdeef6"), "#fff2c4")
-    clouds = ((90, 400, 1.3), (570, 100, 0.8), (1230, 420, 1.2), (400, 440, 0.6), (930, 462, 0.55))
+    clouds = ((110, 372, 1.0), (570, 100, 0.8), (1230, 420, 1.2), (400, 440, 0.6), (930, 462, 0.55))
     return group(fill(box(0, 0, 1280, HORIZON), air), sunburst(*SUN, 900, WHITE, 0.3, 20), glow(*SUN, 260, "#fff6c8"),
                  fill(oval(*SUN, 54), "#fffdf0"), (place(cloud(), x, y, size) for x, y, size in clouds))
 

@@ -1,7 +1,7 @@
 """The game's wordmark, which sits on a swing, and the maker's mark."""
 
 from kit.outputs import picture
-from kit.palette import GOLD, INK, LEAF, MARBLE, ORANGE, RED, SKY, TERRACOTTA, TURQUOISE, WHITE, WOOD, shadow
+from kit.palette import INK, LEAF, RED, SKY, TERRACOTTA, WHITE, WOOD
 from kit.shapes import blob, box, curve, leaf, oval, polygon, polyline, scallop, symmetric
 from kit.svg import cel, clip, cord, element, fill, glow, group, line, linear, meander, mirrored, outlined, place
 from pictures.interface.emblems import laurel, rope

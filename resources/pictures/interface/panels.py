@@ -4,11 +4,11 @@ The lettering is white, so every ground here is dark or mid-toned.
 """
 
 from kit.outputs import picture
-from kit.palette import GOLD, INK, MARBLE, ORANGE, SKY, TERRACOTTA, TURQUOISE, WHITE, highlight, mix, shadow
-from kit.shapes import box, curve, oval, polygon, polyline, star
-from kit.svg import cel, clip, fill, glow, group, line, linear, meander, mirrored, outlined, place, radial
+from kit.palette import GOLD, INK, MARBLE, ORANGE, SKY, TERRACOTTA, TURQUOISE, WHITE, highlight, shadow
+from kit.shapes import box, oval, polygon, polyline, star
+from kit.svg import cel, clip, fill, group, line, linear, meander, mirrored, outlined, place, radial
 from pictures.interface.emblems import laurel, volute
-from pictures.interface.style import ABYSS, AZURE, BRASS, DEEP, GILT, GRASS, sunburst
+from pictures.interface.style import ABYSS, AZURE, BRASS, DEEP, GRASS, sunburst
 
 SEA_GLOW = radial((0, "#2478c2"), (0.6, DEEP), (1, "#0e366e"), centre=(0.5, 0.42), radius=0.75)
 

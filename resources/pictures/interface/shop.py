@@ -1,9 +1,9 @@
 """The shop's tiles and the goods on them. The goods are the round's own things, dressed up for the shelf."""
 
 from kit.outputs import picture
-from kit.palette import GOLD, INK, MARBLE, ORANGE, SKY, TERRACOTTA, WHITE, highlight, shadow
-from kit.shapes import blob, box, polygon, polyline, scallop
-from kit.svg import cel, clip, fill, glow, group, line, linear, outlined, place, radial
+from kit.palette import GOLD, MARBLE, ORANGE, SKY, WHITE, highlight, shadow
+from kit.shapes import blob, box, polygon, polyline
+from kit.svg import cel, clip, fill, glow, group, linear, outlined, place, radial
 from pictures.interface.buttons import kids_play, rainbow
 from pictures.interface.emblems import amphora, heart, rope_coil
 from pictures.interface.style import (ABYSS, AZURE, BRASS, DEEP, GRASS, disc, emblem_picture, embossed_line, sunburst,

@@ -5,8 +5,7 @@ from kit.palette import GOLD, INK, MARBLE, ORANGE, RED, SKY, TURQUOISE, WHITE, m
 from kit.shapes import blob, box, oval, polar, polygon, polyline, symmetric
 from kit.svg import cel, clip, fill, group, line, linear, mirrored, outlined, place
 from pictures.interface.emblems import TICK, bust, heart, laurel, padlock
-from pictures.interface.style import (ABYSS, AZURE, CREAM, DEEP, DULL, GRASS, disc, emblem_picture, embossed_line,
-                                      enamel)
+from pictures.interface.style import ABYSS, AZURE, CREAM, DEEP, DULL, GRASS, disc, emblem_picture, embossed_line, enamel
 
 ARROW = polygon("-50,-15 4,-15 4,-34 53,0 4,34 4,15 -50,15", 6)
 MARKER_COLOURS = {"green": GRASS, "red": RED, "blue": AZURE, "white": CREAM, "yellow": GOLD}
@@ -66,7 +65,7 @@ def exclamation():
 
 def spinner():
     """Beads that swell clockwise, the way it turns."""
-    return group(outlined(oval(*polar(0, 0, 45, 36 * i), 4.5 + 0.8 * i), mix(GOLD, WHITE, i / 9), 2.6,)
+    return group(outlined(oval(*polar(0, 0, 45, 36 * i), 4.5 + 0.8 * i), mix(GOLD, WHITE, i / 9), 2.6)
                  for i in range(10))
 
 

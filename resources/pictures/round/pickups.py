@@ -1,7 +1,7 @@
-"""The magnet, the power rope, the airbag and the arrow that points things out. Each is drawn about the origin."""
+"""The magnet, the power rope and the airbag. Each is drawn about the origin."""
 
 from kit.outputs import picture
-from kit.palette import GOLD, INK, ORANGE, RED, SAND, SKY, STEEL, TURQUOISE, WHITE, shadow
+from kit.palette import GOLD, INK, RED, SAND, SKY, STEEL, TURQUOISE, WHITE, shadow
 from kit.shapes import box, curve, oval, polar, polygon, polyline, star, tube
 from kit.svg import cel, cord, fill, glow, group, line, outlined, place, radial
 from pictures.round.rockets import bolt
@@ -48,15 +48,8 @@ def airbag():
                  fill(tube("76,24 60,54 30,73", (3, 7, 3)), WHITE, opacity=0.6))
 
 
-def arrow():
-    shape = polygon("-236,-52 50,-52 50,-120 250,0 50,120 50,52 -236,52 -196,0", 20)
-    gloss = fill(tube("-190,-30 -60,-30 60,-30", (10, 16, 10)), WHITE, opacity=0.6)
-    return cel(shape, GOLD, gloss, depth=20, outline=12, dark=ORANGE)
-
-
 def outputs():
     yield picture("magneetti1.png", 192, 192, magnet, view=SQUARE)
     yield picture("rock_power_rope.png", 192, 192, power_rope, view=SQUARE)
     yield picture("himmeeaurinko.png", 256, 256, halo, view=SQUARE)
     yield picture("bounce.png", 160, 160, airbag, view=SQUARE)
-    yield picture("tutorial_arrow.png", 512, 256, arrow, view=(-256, -128, 512, 256))
