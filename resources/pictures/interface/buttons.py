@@ -79,7 +79,8 @@ def struck_out(symbol):
 def task_scroll():
     """A scroll with a tick."""
     rolls = (cel(box(-30, y, 60, 12, 6), MARBLE, depth=3) for y in (-35, 21))
-    return group(cel(box(-24, -28, 48, 54), CREAM, depth=3), rolls, place(embossed_line(TICK, 12, GRASS, 4), 0, -2, 0.6))
+    return group(cel(box(-24, -28, 48, 54), CREAM, depth=3), rolls,
+                 place(embossed_line(TICK, 12, GRASS, 4), 0, -2, 0.6))
 
 
 def podium():

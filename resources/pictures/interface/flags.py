@@ -23,7 +23,8 @@ def british():
 
 
 def spanish():
-    arms = group(outlined(SHIELD, WHITE, 1, CRIMSON), clip(SHIELD, fill([box(-8, -9, 8, 9), box(0, 0, 8, 12)], CRIMSON)),
+    arms = group(outlined(SHIELD, WHITE, 1, CRIMSON),
+                 clip(SHIELD, fill([box(-8, -9, 8, 9), box(0, 0, 8, 12)], CRIMSON)),
                  fill(box(-6, -14, 12, 3.5, 1.5), CRIMSON))
     return upright(CRIMSON) + fill(box(0, 15, 90, 30), GOLD) + place(arms, 28, 31, 0.85)
 

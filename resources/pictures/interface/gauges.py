@@ -27,7 +27,8 @@ def stopwatch(colour, subject):
     """Its dial is centred on the picture, because the wipe turns about the middle."""
     crown = cel(box(-5, -56, 10, 10), GOLD, depth=2, outline=2.4) + cel(box(-12, -61, 24, 7, 3), RED, depth=2,
                                                                         outline=2.4)
-    ticks = line([polyline([polar(0, -1, 41, angle), polar(0, -1, 47, angle)]) for angle in range(0, 360, 30)], CREAM, 3)
+    ticks = line([polyline([polar(0, -1, 41, angle), polar(0, -1, 47, angle)]) for angle in range(0, 360, 30)],
+                 CREAM, 3)
     return group(crown, place(crown, angle=42, scale=0.95), place(disc(colour, ticks) + subject, scale=0.82))
 
 

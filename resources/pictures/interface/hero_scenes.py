@@ -15,7 +15,8 @@ FLAILING = Pose(near_arm=(-172, 48), far_arm=(-8, -48))
 def somersault():
     sweep = tube([polar(0, 0, 52, angle) for angle in range(70, 311, 30)], (1, 3, 4, 5, 6, 7, 8, 9, 9))
     tip = polygon([polar(0, 0, 62, 308), polar(0, 0, 51, 332), polar(0, 0, 40, 308)], 2)
-    return group(cel([sweep, tip], GOLD, depth=2.5, outline=2), place(place(figure(HERO, TUCKED), 0, 70), 3, 5, 0.15, 125),
+    return group(cel([sweep, tip], GOLD, depth=2.5, outline=2),
+                 place(place(figure(HERO, TUCKED), 0, 70), 3, 5, 0.15, 125),
                  twinkle(52, 8, 8), twinkle(42, 40, 6))
 
 

@@ -43,7 +43,8 @@ def sea():
         x, y = rng.gauss(SUN[0], 120 + 380 * depth), HORIZON + 6 + 214 * depth
         ripples.append(fill(oval(x, y, rng.uniform(14, 40) * (0.5 + depth), 1 + 2 * depth), WHITE, opacity=0.4))
     islands = [blob("690,502! 760,474 810,478 860,456 930,476 1010,502!"), blob("330,502! 420,468 480,482 560,502!")]
-    return group(fill(islands, "#8cc4dc"), fill(box(0, HORIZON, 1280, 220), linear("#5fe0dc", (0.4, "#20a8dc"), "#1268c0")),
+    return group(fill(islands, "#8cc4dc"),
+                 fill(box(0, HORIZON, 1280, 220), linear("#5fe0dc", (0.4, "#20a8dc"), "#1268c0")),
                  ripples)
 
 
@@ -56,8 +57,8 @@ def house(width, height, domed=False):
 
 
 def cypress(height):
-    return cel(tube([(0, -6), (0, -height * 0.35), (0, -height)], (12, height * 0.28, 0)), "#2f8f58", depth=5, outline=0,
-               light="#56b064")
+    return cel(tube([(0, -6), (0, -height * 0.35), (0, -height)], (12, height * 0.28, 0)), "#2f8f58",
+               depth=5, outline=0, light="#56b064")
 
 
 def headland(shape, turf, *cracks):

@@ -19,7 +19,8 @@ def tile():
     face = box(14, 14, 228, 228, 16)
     light = radial((0, SKY), (0.55, AZURE), (1, "#1a66b8"), radius=0.62)
     return group(cel(box(5, 5, 246, 246, 24), MARBLE, depth=3, outline=4), outlined(face, light, 2.5),
-                 clip(face, sunburst(130, 126, 170, WHITE, 0.4), outlined(box(0, 194, 256, 60), linear(DEEP, ABYSS), 2.5)),
+                 clip(face, sunburst(130, 126, 170, WHITE, 0.4),
+                      outlined(box(0, 194, 256, 60), linear(DEEP, ABYSS), 2.5)),
                  outlined(box(4, 4, 248, 44, 16), linear("#f08448", "#b9452a"), 3.5))
 
 
@@ -66,7 +67,8 @@ def airbag():
 
 
 def boosts():
-    return group(place(glider(), -4, -28, 0.8), place(airbag(), -31, 30, 0.5), place(flying(rockets.red_racer), 26, 24, 0.6))
+    return group(place(glider(), -4, -28, 0.8), place(airbag(), -31, 30, 0.5),
+                 place(flying(rockets.red_racer), 26, 24, 0.6))
 
 
 def hoard():

@@ -42,8 +42,8 @@ def surface():
     ripples = []
     for _ in range(70):
         x, y, length = rng.uniform(0, WIDTH), rng.uniform(0, 1) ** 2 * 110, rng.uniform(50, 130)
-        shape = blob([(x - length, y, True), (x - length / 3, y + 7), (x + length / 2, y - 1), (x + length, y + 3, True),
-                      (x + length / 2, y - 7), (x - length / 3, y)])
+        shape = blob([(x - length, y, True), (x - length / 3, y + 7), (x + length / 2, y - 1),
+                      (x + length, y + 3, True), (x + length / 2, y - 7), (x - length / 3, y)])
         ripples.append(fill(shape, "#c8fff4", opacity=0.24 - y / 560))
     return group(ripples)
 
@@ -51,8 +51,8 @@ def surface():
 def column(height, stone, broken=False):
     """An Ionic column that stands on its origin."""
     top = -height
-    crown = [(-22, top + 16), (-8, top), (2, top + 14), (12, top + 6), (22, top + 26)] if broken else [(-21, top),
-                                                                                                      (21, top)]
+    jagged = [(-22, top + 16), (-8, top), (2, top + 14), (12, top + 6), (22, top + 26)]
+    crown = jagged if broken else [(-21, top), (21, top)]
     groove = mix(stone, "#0d2f78", 0.25)
     flutes = line([polyline([(x * 0.88, top), (x, 0)]) for x in (-14, -3, 8)], groove, 3)
     scroll = soft(oval(28, top + 14, 14), stone, depth=3) + line(spiral(28, top + 14, 11), groove, 2.2)
@@ -112,7 +112,8 @@ def far_ruins(rng):
 
 def sanctuary(rng):
     return group(
-        (place(sea_life.kelp(rng.uniform(170, 290), "#1786a0", rng), x, 610) for x in (150, 260, 950, 1250, 1560, 2230)),
+        (place(sea_life.kelp(rng.uniform(170, 290), "#1786a0", rng), x, 610)
+         for x in (150, 260, 950, 1250, 1560, 2230)),
         place(temple(mix(STONE, HAZE, 0.2)), 600, 612, 1.02, -2),
         place(helmet("#55b4b4"), 1760, 640, 1.05, -10),
         place(column(300, STONE), 1180, 640, 1.1, 11), place(column(150, STONE, broken=True), 1330, 644, 1.1, -6),
