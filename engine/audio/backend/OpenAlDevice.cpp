@@ -1,0 +1,121 @@
+#include "engine/audio/backend/OpenAlDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+
+#include "engine/audio/backend/MusicStream.h"
+
+namespace engine {
+namespace {
+
+constexpr int kVoices = 24;
+constexpr int kLongestEffectSeconds = 30;
+
+template <class Function>
+Function extension(const char* name) {
+    return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
+}
+
+bool isPlaying(ALuint source) {
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace
+
+struct OpenAlDevice::Context {
+    static std::unique_ptr<OpenAlDevice> start(ALCdevice* device, const ALCint* attributes) {
+        auto opened = std::make_unique<Context>();
+        opened->device = device;
+        opened->context = device ? alcCreateContext(device, attributes) : nullptr;
+        if (!opened->context || !alcMakeContextCurrent(opened->context)) return nullptr;
+        return std::make_unique<OpenAlDevice>(std::move(opened));
+    }
+
+    ~Context() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::open() {
+    return Context::start(alcOpenDevice(nullptr), nullptr);
+}
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback() {
+    constexpr ALCint kFormat[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+    return Context::start(extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT")(nullptr), kFormat);
+}
+
+OpenAlDevice::OpenAlDevice(std::unique_ptr<Context> context) : context_(std::move(context)), voices_(kVoices) {
+    for (Voice& voice : voices_) alGenSources(1, &voice.source);
+}
+
+OpenAlDevice::~OpenAlDevice() {
+    music_.reset();
+    for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
+    for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+}
+
+std::vector<float> OpenAlDevice::render(int samples) {
+    std::vector<float> output(samples);
+    if (music_) music_->refill();
+    extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT")(context_->device, output.data(), samples);
+    return output;
+}
+
+bool OpenAlDevice::loadEffect(const std::string& path) {
+    if (buffers_.contains(path)) return true;
+    const auto file = SoundFile::open(path);
+    if (!file) return false;
+    alGenBuffers(1, &buffers_[path]);
+    return file->readInto(buffers_[path], kLongestEffectSeconds, false);
+}
+
+unsigned OpenAlDevice::playEffect(const std::string& path, bool loop, float pitch, float gain) {
+    Voice& voice = freeVoice();
+    alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffers_.at(path)));
+    alSourcei(voice.source, AL_LOOPING, loop);
+    alSourcef(voice.source, AL_PITCH, std::clamp(pitch, 0.25f, 4.f));
+    alSourcef(voice.source, AL_GAIN, std::clamp(gain, 0.f, 1.f));
+    alSourcePlay(voice.source);
+    return voice.play = ++lastPlay_;
+}
+
+void OpenAlDevice::stopEffect(unsigned play) {
+    if (const auto voice = std::ranges::find(voices_, play, &Voice::play); voice != voices_.end()) {
+        alSourceStop(voice->source);
+    }
+}
+
+void OpenAlDevice::stopAllEffects() {
+    for (const Voice& voice : voices_) alSourceStop(voice.source);
+}
+
+bool OpenAlDevice::playMusic(const std::string& path, bool loop) {
+    music_.reset();
+    if (auto file = SoundFile::open(path)) music_ = std::make_unique<MusicStream>(std::move(file), loop);
+    return music_ != nullptr;
+}
+
+void OpenAlDevice::stopMusic() {
+    music_.reset();
+}
+
+// When all are busy, the effect that began first gives way.
+OpenAlDevice::Voice& OpenAlDevice::freeVoice() {
+    const auto idle = std::ranges::find_if_not(voices_, isPlaying, &Voice::source);
+    return idle != voices_.end() ? *idle : *std::ranges::min_element(voices_, {}, &Voice::play);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/audio/backend/SoundFile.h"
+
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+std::unique_ptr<SoundFile> SoundFile::open(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* handle = sf_open(path.c_str(), SFM_READ, &info);
+    if (!handle) return nullptr;
+    auto file = std::make_unique<SoundFile>(handle, info);
+    return info.channels <= 2 && info.frames > 0 ? std::move(file) : nullptr;
+}
+
+bool SoundFile::readInto(unsigned buffer, float seconds, bool loop) {
+    const auto wanted = std::min(info_.frames, static_cast<sf_count_t>(seconds * static_cast<float>(info_.samplerate)));
+    std::vector<float> samples(wanted * info_.channels);
+    sf_count_t frames = sf_readf_float(file_.get(), samples.data(), wanted);
+    if (loop && frames < wanted && sf_seek(file_.get(), 0, SEEK_SET) == 0) {
+        frames += sf_readf_float(file_.get(), &samples[frames * info_.channels], wanted - frames);
+    }
+    if (frames <= 0) return false;
+    alBufferData(buffer, info_.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(frames * info_.channels * sizeof(float)), info_.samplerate);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/backend/GlWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+template <class T>
+T* orFail(T* object, const char* problem) {
+    if (!object) throw std::runtime_error(std::string(problem) + ": " + SDL_GetError());
+    return object;
+}
+
+SDL_Window* createWindow(const char* title, Size size, GlWindow::Kind kind) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == GlWindow::Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                            static_cast<int>(size.height), flags);
+}
+
+}  // namespace
+
+GlWindow::Video::Video(Kind kind) {
+    // Left to itself, SDL would fall back to a driver that shows nothing.
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    }
+}
+
+GlWindow::Video::~Video() {
+    SDL_Quit();
+}
+
+GlWindow::GlWindow(const char* title, Size size, Kind kind)
+    : video_(kind),
+      window_(orFail(createWindow(title, size, kind), "cannot open a window with OpenGL ES 3"), SDL_DestroyWindow),
+      context_(orFail(SDL_GL_CreateContext(window_.get()), "OpenGL ES 3 is not available"), SDL_GL_DeleteContext) {}
+
+Size GlWindow::getSurfaceSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    return {width, height};
+}
+
+}  // namespace engine
