@@ -1,0 +1,73 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace aiora {
+namespace {
+
+constexpr int kUsageError = 2;
+
+engine::Size parseSize(const std::string& text) {
+    constexpr int kMinWidth = 320, kMinHeight = 240, kMaxSide = 8192;
+    std::istringstream stream(text);
+    int width = 0, height = 0;
+    char by = 0;
+    stream >> width >> by >> height;
+    if (!stream || !stream.eof() || by != 'x' || width < kMinWidth || height < kMinHeight || width > kMaxSide ||
+        height > kMaxSide) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("must be WxH, from {}x{} to {}x{}", kMinWidth, kMinHeight, kMaxSide, kMaxSide));
+    }
+    return {width, height};
+}
+
+// The programs lie in build/<preset>/bin.
+std::string builtAssets() {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path() / "../../assets").lexically_normal();
+}
+
+void declare(CLI::App& app, GameOptions& options) {
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& text) { options.size = parseSize(text); },
+           "The size that the game is laid out for (1280x720)")
+        ->type_name("WxH");
+    app.add_option("--data", options.dataFolder, "Where progress is kept")->type_name("DIR");
+    app.add_option("--assets", options.assetFolder, "Where pictures, sounds and texts are")->type_name("DIR");
+    app.add_flag("--offline", options.offline, "Do without the Java layer: no friends, leaderboards or offers");
+    app.add_flag("--sandbox", options.sandbox, "Sample friends and promotions, and offers that pay at once");
+    app.add_flag("--verbose", options.verbose, "Show the debug log");
+}
+
+void findAssets(GameOptions& options) {
+    if (options.assetFolder.empty()) options.assetFolder = builtAssets();
+    if (!std::filesystem::is_directory(options.assetFolder + "/languages")) {
+        throw std::runtime_error("the game's resources are not in " + options.assetFolder);
+    }
+}
+
+}  // namespace
+
+int runProgram(CLI::App& app, GameOptions& options, int argc, char** argv, const std::function<int()>& program) {
+    try {
+        declare(app, options);
+        app.parse(argc, argv);
+        engine::log::setVerbose(options.verbose);
+        findAssets(options);
+        return program();
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        engine::log::error("{} (see --help)", error.what());
+        return kUsageError;
+    } catch (const std::exception& error) {
+        engine::log::error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace aiora

@@ -1,0 +1,48 @@
+#include "DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace aiora {
+namespace {
+
+// Only trying tells: permissions say nothing of a full or read-only disk.
+bool canWriteIn(const std::string& folder) {
+    std::string probe = folder + "/.probe-XXXXXX";
+    const int file = ::mkstemp(probe.data());
+    if (file < 0) return false;
+    ::unlink(probe.c_str());
+    const bool written = ::write(file, "?", 1) == 1;
+    return ::close(file) == 0 && written;
+}
+
+}  // namespace
+
+std::string DataFolder::defaultPath() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/aiora";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/aiora";
+    throw std::runtime_error("there is no home folder to keep progress in; name one with --data");
+}
+
+DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
+    std::error_code error;
+    std::filesystem::create_directories(path_, error);
+    if (!error && !canWriteIn(path_)) error.assign(errno, std::generic_category());
+    if (error) throw std::system_error(error, "cannot write to the data folder " + path_);
+
+    lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(lock_);
+        throw std::runtime_error("another copy of the game is using " + path_);
+    }
+}
+
+DataFolder::~DataFolder() {
+    ::close(lock_);
+}
+
+}  // namespace aiora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace aiora {
+
+// The folder of one player's progress, held against other copies of the game, which would overwrite each other's saves.
+class DataFolder {
+public:
+    // $XDG_DATA_HOME/aiora, or ~/.local/share/aiora.
+    static std::string defaultPath();
+
+    // Makes the folder if need be. Throws std::runtime_error when it cannot be written or is in use.
+    explicit DataFolder(std::string path);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int lock_ = -1;
+};
+
+}  // namespace aiora
