@@ -114,7 +114,7 @@ def croc_torso():
 def croc_tail():
     ridge = [trim(polygon([(x - 20, y + 12), (x - 6, y - 22), (x + 20, y + 12)], 4), EMERALD)
              for x, y in ((88, -26), (48, -21), (8, -11), (-32, -3), (-70, -4))]
-    return group(ridge, part(tube("98,8 30,14 -50,20 -104,6 -133,-26", (72, 62, 42, 24, 0)), SCALES,
+    return group(ridge, part(tube("106,2 30,12 -50,20 -104,6 -133,-26", (64, 60, 42, 24, 0)), SCALES,
                              line(curve("130,46 30,46 -50,42 -110,18"), BELLY, 22)))
 
 
@@ -141,7 +141,7 @@ def kitten_head(mood=HAPPY):
 
 def kitten_torso():
     stripes = fill([tube([(-80, y), (-56, y + 4), (-34, y + 12)], (18, 14, 0)) for y in (-14, 16, 46)], STRIPE)
-    return group(part(PAUNCH, TABBY, fill(oval(18, 24, 42, 58), "#fff6e6"), stripes), cord(curve("-44,-76 4,-60 48,-76"), TURQUOISE, 14, 5),
+    return group(part([PAUNCH, box(-50, -94, 76, 50, 14)], TABBY, fill(oval(18, 24, 42, 58), "#fff6e6"), stripes), cord(curve("-44,-76 4,-60 48,-76"), TURQUOISE, 14, 5),
                  trim(oval(10, -46, 16), GOLD, line("M10,-44V-32", INK, 4)))
 
 

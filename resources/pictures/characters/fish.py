@@ -1,11 +1,11 @@
-"""The fish. The ragdoll knows it as a torso with two arms: the right one is its head and the left one its tail."""
+"""The swordfish. The ragdoll knows it as a torso with two arms: the right one is its head and the left one its tail."""
 
 from kit.outputs import picture
-from kit.palette import GOLD, INK, ORANGE, PINK, SKY, TURQUOISE, WHITE, shadow
-from kit.shapes import blob, curve, oval
-from kit.svg import fill, group, line, outlined, place
+from kit.palette import GOLD, ORANGE, SKY, WHITE
+from kit.shapes import blob, leaf, oval, scallop, spiral, tube
+from kit.svg import clip, fill, group, line, outlined, place
 from pictures.characters.anatomy import blush, creases, part, trim
-from pictures.characters.faces import HAPPY, THROAT, eye
+from pictures.characters.faces import HAPPY, THROAT, TONGUE, eye
 from pictures.characters.poses import PORTRAIT_SIZE
 
 BACK = "#2fb4dc"
@@ -13,43 +13,57 @@ BELLY = "#e4f8f4"
 
 
 def head():
-    skull = [blob("-94,-18 -70,-33 -10,-30 40,-18 72,-8 72,20 20,32 -60,34 -94,20"), oval(0, -10, 28, 24)]
-    lips = group(outlined(oval(72, 6, 14, 12), THROAT, 3), trim(oval(74, -7, 20, 9, -12), PINK), trim(oval(71, 20, 18, 9, 12), PINK))
-    return group(part(skull, BACK, fill(oval(-10, 40, 100, 26), BELLY), blush(-34, 12), depth=6), line(curve("22,14 38,16 58,8"), INK, 4),
-                 lips, eye(2, -9, 22, 21, ORANGE, HAPPY, BACK))
+    bill = part(tube("-4,-2 40,-4 97,-8", (26, 14, 0)), "#bfe6f4", depth=4)
+    skull = blob("-93,-16 -76,-32 -40,-32 -6,-21 14,-8 10,10 -16,28 -60,33 -93,18")
+    smile = outlined(blob("-40,13! -14,12 12,4! -2,20 -22,24"), THROAT, 3) + fill(oval(-19, 20, 9, 3.5), TONGUE)
+    return group(bill, part(skull, BACK, fill(oval(-30, 38, 76, 28), BELLY), blush(-58, 16, 11), smile, depth=5),
+                 eye(-34, -13, 19, 20, ORANGE, HAPPY, BACK))
 
 
 def torso():
-    dorsal = blob("-56,-62! -60,-90! -34,-84! -22,-95! 0,-86! 16,-95! 46,-68!")
-    body = blob("-76,-62 -44,-72 10,-76 56,-76 76,-58 76,-10 54,34 4,50 -44,24 -74,-24")
-    scales = line([f"M{x},{y}q-14,11 0,22" for x, y in ((-44, -58), (-20, -66), (-20, -42), (4, -56), (28, -66), (28, -42))], WHITE, 3,
-                  opacity=0.6)
-    fins = [part(blob(points), ORANGE, depth=6) for points in ("26,30! 50,30! 52,64 30,90! 22,60", "-24,24! 6,40! -8,74 -40,92! -36,56")]
-    pectoral = trim(blob("44,-14! 16,-20 -16,-8! -6,4! -12,18! 22,12"), GOLD, creases(GOLD, "36,-10 0,-4", "34,-6 4,10", width=2.5))
-    return group(part(dorsal, ORANGE, depth=5), fins, part(body, BACK, fill(oval(30, 38, 80, 50), BELLY), scales), pectoral)
+    body = blob("-75,-60 -44,-68 10,-72 56,-72 75,-58 75,-10 50,18 4,24 -44,4 -74,-22")
+    sail = blob("-62,-56! -66,-82! -44,-78! -38,-91! -16,-85! -4,-95! 14,-88! 30,-95! 56,-64!")
+    scales = line([f"M{x},{y}q-14,11 0,22" for x, y in ((-44, -56), (-20, -62), (-20, -38), (4, -52), (28, -62))],
+                  WHITE, 3, opacity=0.6)
+    fins = [part(blob(points), ORANGE, depth=6)
+            for points in ("16,10! 46,10! 38,50 4,84! 12,44", "-38,-4! -10,14! -30,42 -62,52! -46,26")]
+    pectoral = trim(blob("50,-26! 24,-30 -8,-18! 2,-6! -4,8! 30,0"), GOLD,
+                    creases(GOLD, "42,-22 8,-14", "40,-18 12,0", width=2.5))
+    return group(part(sail, ORANGE, depth=5), fins, part(body, BACK, fill(oval(30, 22, 96, 42), BELLY), scales), pectoral)
 
 
 def tail():
-    fin = blob("6,-8! -40,-30 -93,-34! -72,-14 -64,0! -72,14 -93,34! -40,30 6,10!")
-    stem = blob("94,0 84,-20 40,-16 -8,-11 -16,0 -8,12 40,22 84,28")
-    return group(part(fin, ORANGE, creases(ORANGE, "-14,-8 -62,-22", "-18,0 -50,0", "-14,8 -62,22", width=3), depth=6),
-                 part(stem, BACK, line("M60,-10q-12,10 0,20M34,-8q-10,8 0,17", WHITE, 3, opacity=0.6), depth=6))
+    fin = blob("6,-8! -40,-30 -93,-34! -62,-16 -50,0! -62,16 -93,34! -40,30 6,10!")
+    stem = blob("94,4 84,-14 40,-14 -8,-10 -16,0 -8,11 40,19 84,28")
+    return group(part(fin, ORANGE, creases(ORANGE, "-14,-8 -56,-22", "-14,8 -56,22", width=3), depth=6),
+                 part(stem, BACK, fill(oval(70, 36, 90, 22), BELLY), depth=6))
 
 
 def portrait():
-    """Leaping out of a wave, with its head and tail drawn in."""
-    splash = [part(blob(points), SKY, depth=8) for points in
-              ("-50,190! -110,160 -140,104 -112,96 -76,140", "-10,190! 40,150 92,124 106,150 56,172")]
-    bubbles = [outlined(oval(x, y, radius), SKY, 4, shadow(TURQUOISE, 2)) + fill(oval(x - radius / 3, y - radius / 3, radius / 4), WHITE)
-               for x, y, radius in ((60, -176, 18), (18, -150, 11), (26, -204, 8))]
-    fish = group(place(tail(), -136, -40, (0.8, 1.5), -24), place(head(), 116, -26, (1.1, 1.45)), place(torso(), 0, 0, 1.15))
-    return group(splash, bubbles, place(fish, 4, 24, 0.96, -38))
+    """Leaping out of a wave. Seen this close it is drawn in one piece, with its joints left out."""
+    sail = blob("-84,-44! -104,-104! -66,-100! -62,-138! -26,-122! -8,-158! 18,-130! 50,-150! 60,-70!")
+    trunk = blob("150,-14 112,-68 40,-90 -46,-66 -106,-4 -128,62! -104,70! -66,44 10,66 96,54 138,24")
+    scales = line([f"M{x},{y}q-17,14 0,28" for x, y in ((-66, -26), (-40, -46), (-40, -16), (-12, -62), (-12, -32))],
+                  WHITE, 4, opacity=0.6)
+    smile = blob("68,14! 108,14 150,-2! 126,32 94,40")
+    face = group(outlined(smile, THROAT, 4), clip(smile, fill(oval(102, 40, 22, 13), TONGUE)), blush(50, 10, 16),
+                 creases(BACK, "22,-56 12,-24 20,6"))
+    fin = blob("0,-8! -30,-56 -84,-78! -58,-36 -52,0! -58,36 -84,78! -30,56 0,8!")
+    fish = group(part(sail, ORANGE, creases(ORANGE, "-46,-66 -60,-126", "-6,-84 -8,-146", "30,-90 46,-140")),
+                 place(part(fin, ORANGE, creases(ORANGE, "-14,-12 -52,-54", "-14,12 -52,54")), -116, 54, 0.95, -70),
+                 part(blob("20,50! 64,50! 52,88 14,112! 22,80"), ORANGE),
+                 part(tube("130,-20 180,-34 246,-58", (38, 22, 0)), "#bfe6f4", depth=6),
+                 part(trunk, BACK, fill(blob("-140,110! -70,26 10,22 90,8 160,-10! 160,110!"), BELLY), scales, face, depth=14),
+                 part(blob("18,22! -14,16 -56,36! -38,48! -44,70! -2,56"), GOLD), eye(76, -34, 29, 33, ORANGE, HAPPY, BACK))
+    wave = scallop("-150,206 -136,170 -96,160 -52,172 0,164 46,178 90,176 120,206 0,214", 0.62)
+    drops = [part(leaf(x, y, 40, angle, 24), SKY, depth=4) for x, y, angle in ((-140, 146, -125), (70, 152, -60), (112, 164, -30))]
+    return group(place(fish, -18, -36, 0.92, -28), drops, part(wave, SKY, line([spiral(-84, 190, 15), spiral(30, 194, 13)], WHITE, 4)))
 
 
 def outputs():
     prefix, limb = "characters/character_fisu", (-100, -40, 200, 80)
     # Lists of players show the top left 93 by 50 pixels of the head's picture as its face.
-    yield picture(f"{prefix}_arm.png", 93, 50, head, view=limb)
+    yield picture(f"{prefix}_arm.png", 125, 50, head, view=limb)
     yield picture(f"{prefix}_arm_left.png", 160, 64, tail, view=limb)
     yield picture(f"{prefix}_torso.png", 123, 150, torso, view=(-82, -100, 164, 200))
-    yield picture(f"{prefix}_big.png", *PORTRAIT_SIZE, portrait, view=(-196, -242, 392, 484))
+    yield picture(f"{prefix}_big.png", *PORTRAIT_SIZE, portrait, view=(-200, -236, 400, 494))
