@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -16,7 +15,7 @@ namespace aiora {
 void placePanel(engine::Node* panel, const engine::Node* owner, engine::Vec2 ratio);
 
 // A picture stretched over the whole of its parent.
-engine::Sprite* addBackdrop(engine::Node* parent, const std::string& image, std::uint8_t opacity = 255, int z = 0);
+engine::Sprite* addBackdrop(engine::Node* parent, const std::string& image, int opacity = 255, int z = 0);
 
 // Darkens whatever lies behind a full-screen layer. It overhangs the layer, so that no seam shows at the edges.
 engine::Sprite* addDimmer(engine::Node* layer);

@@ -14,6 +14,7 @@ class LifeTimer;
 class PlomButton;
 class PlomDialog;
 class ScoreList;
+class Settings;
 class SettingsPlayer;
 class TaskList;
 
@@ -67,11 +68,11 @@ public:
 
 private:
     void build(engine::Vec2 ratio, bool fromGameOver);
-    void addPlayButton();
-    void addSideButtons(bool fromGameOver);
+    void addButtons(bool fromGameOver);
 
     IDialogParent* owner_;
     SettingsPlayer* player_;
+    Settings* settings_;
     IPlomButtonListener* listener_;
     int playId_;
     int backId_;

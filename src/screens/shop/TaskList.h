@@ -11,6 +11,7 @@ class Achievement;
 class AchievementManager;
 class PlomButton;
 class PlomDialog;
+class Settings;
 class ShopMenu;
 
 // The panel of the three active tasks, where the player reads them, skips them for coins and claims their reward.
@@ -56,8 +57,10 @@ private:
     void addHeader();
     void addMultiplier(bool animate);
     void addRow(int row);
+    PlomButton* addSkipButton(int row, float y);
     void addProgress();
 
+    bool canClaim() const;
     void showRewardAnim();
     void showInfo(bool first);
     void showBuyCompletion(int row);
@@ -67,6 +70,7 @@ private:
     void closeDialog();
 
     AchievementManager* manager_;
+    Settings* settings_;
     IDialogParent* owner_;
     ShopMenu* shop_;
     std::vector<Achievement*> tasks_;
@@ -74,10 +78,8 @@ private:
     PlomDialog* dialog_ = nullptr;
     engine::Node* content_ = nullptr;
     engine::Node* buttons_ = nullptr;
-    PlomButton* closeButton_ = nullptr;
-    PlomButton* playButton_ = nullptr;
-    engine::Node* multiplier_ = nullptr;
-    engine::Node* multiplierLabel_ = nullptr;
+    // Kept so that they can be stepped by hand while the director is paused.
+    std::vector<engine::ActionPtr> multiplierAnimations_;
 
     bool enabled_ = true;
     // The touch that closes a dialog must not also claim the reward.

@@ -1,0 +1,34 @@
+#include "screens/common/Prompts.h"
+
+#include "app/Settings.h"
+#include "services/FacebookInterfaceAndroid.h"
+#include "services/GooglePlayServiceAndroid.h"
+#include "ui/Localization.h"
+#include "ui/PlomDialog.h"
+
+namespace aiora {
+
+PlomDialog* showConnectionErrorDialog(IDialogParent* parent, IPlomButtonListener* listener, engine::Vec2 ratio) {
+    PlomDialog* dialog = PlomDialog::create(parent, listener, ratio);
+    dialog->setBody(Localization::getStr("connectionerror"));
+    dialog->addClosebutton(PlomDialog::kCloseByItself);
+    dialog->show();
+    return dialog;
+}
+
+void showAchievementsOrSignIn() {
+    GooglePlayServiceAndroid* service = Settings::getSettingsSingleton()->getGooglePlayServices();
+    if (!service) return;
+    if (service->currentlyConnected()) {
+        service->showAchievements();
+    } else {
+        service->startSignIn();
+    }
+}
+
+void inviteFriendsIfLoggedIn() {
+    const Settings* settings = Settings::getSettingsSingleton();
+    if (settings->isLoggedToFabo()) settings->getFacebookInterface()->inviteFriends(Localization::getStr("invitefriends"));
+}
+
+}  // namespace aiora
