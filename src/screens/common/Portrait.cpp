@@ -3,27 +3,20 @@
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Spinner.h"
-#include "services/PictureDataHolder.h"
+#include "ui/PU.h"
+#include "services/scores/PictureDataHolder.h"
 
 namespace aiora {
 
 using namespace engine;
 
-namespace {
-
-auto findPicture(const std::string& socialId) {
-    return Settings::getSettingsSingleton()->getPictureDataHolder()->getPictureForId(socialId);
-}
-
-}  // namespace
-
 bool hasPortrait(const std::string& socialId) {
-    return findPicture(socialId) != nullptr;
+    return Settings::getSettingsSingleton()->getPictureDataHolder()->getPictureForId(socialId) != nullptr;
 }
 
 Sprite* createPortrait(const std::string& socialId) {
-    const auto picture = findPicture(socialId);
-    return picture ? Sprite::create(Texture::create(*picture)) : createPortraitPlaceholder();
+    Sprite* picture = Settings::getSettingsSingleton()->getPictureDataHolder()->createSpriteForId(socialId);
+    return picture ? picture : createPortraitPlaceholder();
 }
 
 Sprite* createPortraitPlaceholder() {
@@ -31,6 +24,13 @@ Sprite* createPortraitPlaceholder() {
     const auto [w, h] = placeholder->getContentSize();
     startAtRandomAngle(addSpinner(placeholder, w / 2, h / 2, 0.8f, 0.8f));
     return placeholder;
+}
+
+Sprite* addPortrait(Node* row, Sprite* picture, Vec2 corner, float side) {
+    PU::scaleNodeMaxSize(picture, side, side);
+    picture->setAnchorPoint({0, 0});
+    picture->setPosition(corner);
+    return row->addChild(picture);
 }
 
 }  // namespace aiora

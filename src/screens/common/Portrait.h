@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
+class Node;
 class Sprite;
 }
 
@@ -16,5 +19,8 @@ engine::Sprite* createPortrait(const std::string& socialId);
 
 // A blank face with a spinner on it.
 engine::Sprite* createPortraitPlaceholder();
+
+// Fits a picture into the square of that side whose bottom left corner is `corner`.
+engine::Sprite* addPortrait(engine::Node* row, engine::Sprite* picture, engine::Vec2 corner, float side);
 
 }  // namespace aiora

@@ -1,8 +1,8 @@
 #include "screens/common/Prompts.h"
 
 #include "app/Settings.h"
-#include "services/FacebookInterfaceAndroid.h"
-#include "services/GooglePlayServiceAndroid.h"
+#include "services/social/FacebookInterfaceAndroid.h"
+#include "services/games/GooglePlayServiceAndroid.h"
 #include "ui/Localization.h"
 #include "ui/PlomDialog.h"
 

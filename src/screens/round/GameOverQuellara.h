@@ -18,6 +18,7 @@ class BuyComplete;
 class GameScene;
 class GetMoreCoins;
 class PlomDialog;
+class Settings;
 class ShopMenu;
 
 // The summary laid over a finished round, which a tap hands on to the unlock dialogs or to the shop.
@@ -66,8 +67,6 @@ private:
         kShopBackButton = 20003,
     };
 
-    enum class DialogKind { None, LevelUnlocked, FirstPetUnlocked };
-
     // What the friends panel was built from; it is built again when any of it changes.
     struct FriendsState {
         int scoreRevision = 0;
@@ -76,13 +75,12 @@ private:
         bool loggedIn = false;
         bool hasRequestedFriends = false;
 
-        static FriendsState current();
         bool operator==(const FriendsState&) const = default;
     };
 
     void updateContent();
     void removeContent();
-    void addScoreRow(float y, float height, int distance, int taskMultiplier, int score);
+    void addScoreRow(float y, float height, int distance);
     void addTapHint();
     void showAds();
     void hideAds();
@@ -90,13 +88,13 @@ private:
     void proceed();
     void showLevelUnlocked();
     void showFirstPetUnlocked();
-    void showUnlockDialog(DialogKind kind, float ratio, const std::string& title, const std::string& body,
+    void showUnlockDialog(ButtonId button, float languageScale, const std::string& title, const std::string& body,
                           const std::string& picture);
-    void confirmUnlock(DialogKind kind);
     void showShop();
     void play();
     void leaveToMenu();
 
+    FriendsState currentFriendsState() const;
     void addFriendsHalves();
     void addFakeFriendRows();
     int addRealFriendRows();
@@ -107,6 +105,7 @@ private:
     void watchFriendsPanel();
 
     GameScene* scene_;
+    Settings* settings_;
     Level levelUnlocked_;
     bool petUnlocked_;
 
@@ -114,7 +113,8 @@ private:
     BuyComplete* rewardNotice_ = nullptr;
     ShopMenu* shop_ = nullptr;
     PlomDialog* dialog_ = nullptr;
-    DialogKind dialogKind_ = DialogKind::None;
+    // The open dialog's one button, which the back key presses.
+    ButtonId dialogButton_ = kLevelUnlockedButton;
 
     bool active_ = false;
     bool ignoreTouch_ = false;

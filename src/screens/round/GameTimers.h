@@ -13,6 +13,7 @@ namespace aiora {
 
 class GameScene;
 class PlomButton;
+class Settings;
 
 // The three dialogs that interrupt a round: the continue offer with its countdown, more ropes, and level reached.
 // They pause the round's engine but not the director, and they stand in the scene, since this node is invisible.
@@ -57,6 +58,7 @@ private:
     void layOutLevelReached(const std::string& text);
     PlomButton* addTextButton(const std::string& textKey, ButtonId id, float x, float minWidth, engine::Vec2 fit);
     void updateCurrentTimer();
+    void holdRound();
     void hideTimer();
 
     // Opens the coin offers when the player cannot pay.
@@ -70,6 +72,7 @@ private:
     void keepPlaying();
 
     GameScene* scene_;
+    Settings* settings_;
     ButtonId closeId_ = kNoButton;
     float remaining_ = 0;
     float total_ = 0;

@@ -14,6 +14,7 @@ class BuyComplete;
 class GameScene;
 class GetMoreCoins;
 class PlomDialog;
+class Settings;
 class SlideMenu;
 class TaskList;
 struct PlomAd2;
@@ -41,6 +42,7 @@ public:
     bool handlesBackPressedItself();
 
     void update(float dt) override;
+    void visit(engine::Canvas& canvas) override;
 
     void disable() override;
     void enable() override;
@@ -54,17 +56,20 @@ public:
 private:
     void addBar();
     void addButtons();
+    void addTasksButton(float x);
     void removeContent();
     void updatefromvisit(float dt);
     void updateTasksBadge();
     void showExitDialog();
+    bool isKidsMode() const;
 
     void updateCarouselTiming();
     void showPlomAds2IfPossible();
-    bool addPlomAd(const PlomAd2& ad);
+    static bool addPlomAd(SlideMenu* carousel, const PlomAd2& ad);
     void removeCarousel();
 
     GameScene* scene_;
+    Settings* settings_;
 
     PlomDialog* exitDialog_ = nullptr;
     TaskList* taskList_ = nullptr;
@@ -84,7 +89,8 @@ private:
     std::vector<std::string> shownAdUrls_;
     float lastMoveTime_ = 0;
     bool reloadPending_ = false;
-    int retryCountdown_ = -1;
+    // In drawn frames; 0 when no retry is due.
+    int retryCountdown_ = 0;
 };
 
 }  // namespace aiora

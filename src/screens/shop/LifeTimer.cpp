@@ -8,7 +8,7 @@
 #include "model/LivesHandler.h"
 #include "screens/common/Motion.h"
 #include "screens/shop/ShopMenu.h"
-#include "services/MessageStore.h"
+#include "services/messages/MessageStore.h"
 #include "ui/Localization.h"
 #include "ui/PU.h"
 #include "ui/PlomButton.h"

@@ -104,7 +104,7 @@ private:
     int shownLives_ = 0;
     int shownMinutes_ = 0;
     int shownSeconds_ = 0;
-    int shownMessagesRevision_ = -1;
+    unsigned shownMessagesRevision_ = 0;
     OfferState builtOffers_;
 
     // Held, because the dialog that it stands on may close first.

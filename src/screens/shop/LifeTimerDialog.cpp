@@ -9,8 +9,8 @@
 #include "screens/common/Spinner.h"
 #include "screens/shop/LifeTimer.h"
 #include "screens/shop/ShopMenu.h"
-#include "services/AdmobInterfaceAndroid.h"
-#include "services/FacebookInterfaceAndroid.h"
+#include "services/ads/AdmobInterfaceAndroid.h"
+#include "services/social/FacebookInterfaceAndroid.h"
 #include "ui/Localization.h"
 #include "ui/PU.h"
 #include "ui/PlomDialog.h"
@@ -161,7 +161,7 @@ void LifeTimer::askFriends() {
 
 void LifeTimer::watchVideo() {
     addLoadingSprite();
-    settings_->getAdInterface()->playVungleAdWithType(VUNGLE_LIFE);
+    settings_->getAdInterface()->playVungleAdWithType(VUNGLE::VUNGLE_LIFE);
     Settings::aSendView("watch_vungle_in_getmorelives");
 }
 

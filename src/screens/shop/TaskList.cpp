@@ -11,7 +11,7 @@
 #include "screens/menu/MenuSceneQuellara.h"
 #include "screens/shop/ShopMenu.h"
 #include "screens/shop/TaskPicture.h"
-#include "services/FacebookInterfaceAndroid.h"
+#include "services/social/FacebookInterfaceAndroid.h"
 #include "tasks/Achievement.h"
 #include "tasks/AchievementManager.h"
 #include "ui/Audio.h"

@@ -53,9 +53,13 @@ private:
         kFirstRowButton = 1000,
     };
 
+    static constexpr int kRowsPerPage = 5;
+    static constexpr int kGiftCoins = 200;
+    static constexpr int kEdgeButtonZ = 101;
+
     // What the page was built from.
     struct PageState {
-        int revision = 0;
+        unsigned revision = 0;
         int serverState = 0;
         int foregroundCount = 0;
         bool loggedIn = false;

@@ -1,0 +1,77 @@
+#include "screens/social/ScoreListRow.h"
+
+#include "engine/scene/Sprite.h"
+#include "engine/text/SystemLabel.h"
+#include "screens/common/Motion.h"
+#include "screens/common/Portrait.h"
+#include "services/scores/ScoreDataModel.h"
+#include "ui/PU.h"
+
+namespace aiora {
+
+using namespace engine;
+
+namespace {
+
+// In fractions of the row's height.
+constexpr float kMargin = 0.1f;
+constexpr float kRankWidth = 1.1f;
+constexpr float kPictureSize = 0.8f;
+constexpr float kPictureX = 2 * kMargin + kRankWidth;
+
+// The level comes from the server, and only a known one may become part of a path.
+std::string levelIconFile(const std::string& level) {
+    const bool known = level.size() == 1 && level >= "1" && level <= "5";
+    return "level" + (known ? level : "1") + "/levelicon.jpg";
+}
+
+}  // namespace
+
+ScoreListRow::ScoreListRow(const ScoreDataModel& model, Size size, bool own, bool separator)
+    : socialId_(model.socialId) {
+    setContentSize(size);
+    PU::addCappedXBg(this, "titlebg.png", 56, 0, 0, size.width, size.height, 0, 0, -1);
+    addRank(model.rank, own);
+    if (separator) return;
+
+    setPicture(createPortraitPlaceholder());
+    addDetails(model);
+}
+
+void ScoreListRow::addRank(const std::string& rank, bool own) {
+    const float h = getContentSize().height;
+    Node* label = PU::addLabelCentered(this, rank, (kMargin + kRankWidth / 2) * h, h / 2, kRankWidth * h, h);
+    if (!own) return;
+    label->setColor({255, 255, 0});
+    pulseForever(label, 1.15f, 0.45f, 0.5f);
+}
+
+void ScoreListRow::addDetails(const ScoreDataModel& model) {
+    const auto [w, h] = getContentSize();
+    const float margin = kMargin * h;
+    const float iconSize = kPictureSize * h;
+    const float textX = (kPictureX + kPictureSize + kMargin) * h;
+    const Size textBox{w - textX - 3 * margin - iconSize, h / 2 - margin};
+
+    PU::addLabelTTF(this, model.name, "verdana", 30, textX, h / 2, textBox.width, textBox.height, 0, 0)
+        ->setColor({240, 240, 50});
+    PU::addLabel(this, model.score, textX, margin, textBox.width, textBox.height, 0, 0);
+
+    Sprite* icon = PU::addSpriteMaxSize(nullptr, levelIconFile(model.level), w - iconSize - 2 * margin, margin,
+                                        iconSize, iconSize, 0, 0);
+    if (icon->hasPicture()) addChild(icon);
+}
+
+void ScoreListRow::updatePicture() {
+    if (!picture_ || hasRealPicture_ || !hasPortrait(socialId_)) return;
+    setPicture(createPortrait(socialId_));
+    hasRealPicture_ = true;
+}
+
+void ScoreListRow::setPicture(Sprite* picture) {
+    const float h = getContentSize().height;
+    removeChild(picture_);
+    picture_ = addPortrait(this, picture, {kPictureX * h, kMargin * h}, kPictureSize * h);
+}
+
+}  // namespace aiora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace aiora {
+
+struct ScoreDataModel;
+
+// One player in the score list: rank, picture, name, total score and the level reached.
+// It copies what it shows, since the model's row may be freed as soon as the score lock is released.
+class ScoreListRow : public engine::Node {
+public:
+    // A separator, the "..." that ends a long list, shows only its rank text.
+    ScoreListRow(const ScoreDataModel& model, engine::Size size, bool own, bool separator);
+
+    // Replaces the placeholder once the player's picture has arrived.
+    void updatePicture();
+    // Has the next updatePicture() make the picture anew.
+    void forgetPicture() { hasRealPicture_ = false; }
+
+private:
+    void addRank(const std::string& rank, bool own);
+    void addDetails(const ScoreDataModel& model);
+    void setPicture(engine::Sprite* picture);
+
+    std::string socialId_;
+    engine::Sprite* picture_ = nullptr;
+    bool hasRealPicture_ = false;
+};
+
+}  // namespace aiora
