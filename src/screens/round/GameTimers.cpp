@@ -85,7 +85,8 @@ void GameTimers::createLevelOpened() {
 
 // The box's children are laid out around its origin, which is its centre.
 void GameTimers::createBGNode(const std::string& picture, const std::string& text, GameDialogType type) {
-    holdRound();
+    scene_->getGameEngine()->pause();
+    scene_->setPauseButtonEnabled(false);
 
     const Size window = winSize();
     const bool isOffer = type != GameDialogType::LevelReached;
@@ -138,16 +139,11 @@ void GameTimers::layOutLevelReached(const std::string& text) {
 }
 
 PlomButton* GameTimers::addTextButton(const std::string& textKey, ButtonId id, float x, float minWidth, Vec2 fit) {
-    PlomButton* button = PlomButton::createTextButton("buttons/buttonbg.png", "", Localization::getStr(textKey), 15, x,
-                                                      -0.45f * dialog_->getContentSize().height, this, id, minWidth, 100);
+    PlomButton* button =
+        PlomButton::createTextButton("buttons/buttonbg.png", "", Localization::getStr(textKey), 15, x,
+                                     -0.45f * dialog_->getContentSize().height, this, id, minWidth, 100);
     PU::scaleNode(dialog_, button, fit.x, fit.y);
     return dialog_->addChild(button);
-}
-
-void GameTimers::holdRound() {
-    GameEngine* round = scene_->getGameEngine();
-    if (round->getGameState() != GAME_STATE_PAUSED) round->pause();
-    scene_->setPauseButtonEnabled(false);
 }
 
 void GameTimers::hideTimer() {
@@ -158,8 +154,6 @@ void GameTimers::hideTimer() {
 }
 
 void GameTimers::update(float dt) {
-    // The pause panel, which a trip to the background opens, resumes the round without knowing of the dialog.
-    if (dialog_) holdRound();
     if (!clock_ || isGMCopen()) return;
 
     scene_->hideGameOverLayer();

@@ -58,7 +58,6 @@ private:
     void layOutLevelReached(const std::string& text);
     PlomButton* addTextButton(const std::string& textKey, ButtonId id, float x, float minWidth, engine::Vec2 fit);
     void updateCurrentTimer();
-    void holdRound();
     void hideTimer();
 
     // Opens the coin offers when the player cannot pay.
