@@ -13,6 +13,8 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
 
+from PIL import Image
+
 RESOURCES = Path(__file__).resolve().parent.parent
 
 
@@ -45,7 +47,7 @@ def picture(names, width, height, draw, *args, view=None, data=()):
             if path.suffix == ".png":
                 path.write_bytes(png)
             else:
-                _decode(png).convert("RGB").save(path, quality=92, subsampling=0)
+                _on_white(_decode(png)).save(path, quality=92, subsampling=0)
 
     return job(names, write, data=data)
 
@@ -60,9 +62,12 @@ def render_png(drawing, width, height, view=None):
 
 def render(drawing, width, height, view=None):
     """Some SVG elements as a Pillow RGBA image, for jobs that go on working in pixels."""
-    return _decode(render_png(drawing, width, height, view)).convert("RGBA")
+    return _decode(render_png(drawing, width, height, view))
 
 
 def _decode(png):
-    from PIL import Image  # Loaded late: most pictures never need it.
-    return Image.open(io.BytesIO(png))
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
+def _on_white(image):
+    return Image.alpha_composite(Image.new("RGBA", image.size, "white"), image).convert("RGB")

@@ -66,7 +66,8 @@ class Arm:
 
 def leg_shape(thigh=46, calf=36):
     """A bare leg with its foot pointing to the right."""
-    return [tube([HIP, (-6, -36), (-6, 0), (-11, 30), (-12, 66)], (min(thigh, 44), thigh, calf + 2, calf + 2, calf - 6)),
+    return [tube([HIP, (-6, -36), (-6, 0), (-11, 30), (-12, 66)],
+                 (min(thigh, 44), thigh, calf + 2, calf + 2, calf - 6)),
             blob("-30,72 -14,56 8,64 30,72 33,88! -29,88!")]
 
 

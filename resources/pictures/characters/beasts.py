@@ -33,7 +33,8 @@ def taurus_head(mood=BOLD):
     nostrils = fill([oval(6, 42, 7, 9, -20), oval(50, 40, 6, 9, 20)], DARK_FUR)
     return group(mirrored(ear + horn), part(skull, BULL),
                  trim(blob("-28,-48 -22,-72! -6,-64! 8,-82! 18,-64! 38,-70! 36,-48 22,-32! 10,-42! -8,-32!"), DARK_FUR),
-                 eye(-10, 0, 16, 18, RED, mood, BULL), eye(38, -1, 14, 17, RED, mood, BULL), brows(-10, 39, -21, mood, INK, 11),
+                 eye(-10, 0, 16, 18, RED, mood, BULL), eye(38, -1, 14, 17, RED, mood, BULL),
+                 brows(-10, 39, -21, mood, INK, 11),
                  part(blob("-30,48 -10,22 28,18 66,22 82,50 64,82 22,89 -16,80"), MUZZLE, nostrils, depth=8),
                  mouth(2, 64, mood, 0.72), cord("M18,48A16,17 0 1 0 40,47", GOLD, 6, 3.2))
 
@@ -63,29 +64,35 @@ def double_axe():
 
 
 def cyclops_head(mood=HAPPY):
-    ears = [part(blob([(side * 60, -4, 1), (side * 92, -16, 1), (side * 84, 16), (side * 64, 30, 1)]), OGRE, depth=5) for side in (-1, 1)]
+    ears = [part(blob([(side * 60, -4, 1), (side * 92, -16, 1), (side * 84, 16), (side * 64, 30, 1)]), OGRE, depth=5)
+            for side in (-1, 1)]
     skull = blob("-62,0 -46,-46 6,-66 56,-46 72,2 82,52 56,85 4,89 -50,82 -72,48")
     warts = fill([oval(-42, -14, 5), oval(-48, 2, 3.5), oval(-34, -30, 3)], shadow(OGRE, 1.4))
     brow = place(trim(tube("-36,6 0,-4 36,6", (11, 16, 11)), DARK_FUR), 16, -42, angle=mood.frown * 0.6)
     return group(ears, part(tube("4,-58 6,-74 16,-92", (30, 21, 0)), MARBLE, depth=5),
                  part(skull, OGRE, warts, blush(-38, 40, 15), blush(68, 36, 11), depth=12),
-                 eye(16, -2, 36, 33, ORANGE, mood, OGRE), brow, mouth(16, 48, mood, (1.7, 1.35)), fang(-10, 70, -27, 16),
-                 fang(40, 69, -27, 15))
+                 eye(16, -2, 36, 33, ORANGE, mood, OGRE), brow, mouth(16, 48, mood, (1.7, 1.35)),
+                 fang(-10, 70, -27, 16), fang(40, 69, -27, 15))
 
 
 def cyclops_torso():
-    fleece = scallop("-58,-72 -30,-80 -12,-48 12,-22 40,-2 68,16 69,48 62,78 32,86 0,87 -32,86 -62,78 -68,44 -66,6 -66,-34", 0.68)
-    wool = line([f"M{x},{y}q8,10 17,0" for x, y in ((-46, -30), (-20, -4), (-50, 10), (-42, 62), (-4, 66), (34, 60))], SAND, 4)
-    return group(part(PAUNCH, OGRE, creases(OGRE, "20,-42 40,-32 60,-42")), part(fleece, MARBLE, wool), belt(36, 70, LEATHER, BRONZE))
+    fleece = scallop("-58,-72 -30,-80 -12,-48 12,-22 40,-2 68,16 69,48 62,78 32,86 0,87 -32,86 -62,78 "
+                     "-68,44 -66,6 -66,-34", 0.68)
+    wool = line([f"M{x},{y}q8,10 17,0" for x, y in ((-46, -30), (-20, -4), (-50, 10), (-42, 62), (-4, 66), (34, 60))],
+                SAND, 4)
+    return group(part(PAUNCH, OGRE, creases(OGRE, "20,-42 40,-32 60,-42")), part(fleece, MARBLE, wool),
+                 belt(36, 70, LEATHER, BRONZE))
 
 
 def lamb():
     """The cyclops is a shepherd."""
-    face = group(trim(oval(-20, -6, 13, 7, 30), SLATE), trim(oval(20, -6, 13, 7, -30), SLATE), trim(oval(0, 2, 18, 21), SLATE),
+    face = group(trim(oval(-20, -6, 13, 7, 30), SLATE), trim(oval(20, -6, 13, 7, -30), SLATE),
+                 trim(oval(0, 2, 18, 21), SLATE),
                  [fill(oval(x, 0, 6, 7), WHITE) + fill(oval(x, 1, 3), INK) for x in (-7, 7)],
                  trim(scallop("-14,-14 -6,-24 8,-24 14,-14 0,-11"), WHITE))
     return group(cord("M-16,-44V-20M18,-44V-20", SLATE, 9, 4.5),
-                 part(scallop("-42,-64 -34,-92 -6,-104 26,-100 46,-76 38,-48 8,-38 -24,-42"), WHITE), place(face, 26, -86, angle=10))
+                 part(scallop("-42,-64 -34,-92 -6,-104 26,-100 46,-76 38,-48 8,-38 -24,-42"), WHITE),
+                 place(face, 26, -86, angle=10))
 
 
 def croc_head(mood=HAPPY):
@@ -94,10 +101,12 @@ def croc_head(mood=HAPPY):
     jaw = blob("-76,30 -40,20 30,52 80,50 84,68 56,84 -10,90 -60,76")
     skull = [blob("-80,20 -72,-26 -40,-50 6,-40 34,-18 66,-24 90,-8 91,22 60,33 0,36 -36,28! -50,52"),
              oval(-36, -52, 31, 36), oval(12, -52, 26, 33), oval(68, -18, 17)]
-    freckles = fill([oval(24, 2, 4), oval(38, 10, 3), oval(10, 12, 3), oval(64, -20, 4, 6), oval(79, -15, 3.5, 5.5)], shadow(SCALES, 2.4))
+    freckles = fill([oval(24, 2, 4), oval(38, 10, 3), oval(10, 12, 3), oval(64, -20, 4, 6), oval(79, -15, 3.5, 5.5)],
+                    shadow(SCALES, 2.4))
     return group(ridge, outlined(blob("-44,20 70,20 70,60 -20,66"), THROAT, 5), fill(oval(14, 58, 36, 13), TONGUE),
                  [fang(x, y, -16) for x, y in ((40, 64), (66, 60))],
-                 part(blob("-76,30 -44,22! -16,56 30,64 80,56 82,72 54,86 -10,90 -60,76"), SCALES, clip(jaw, fill(oval(10, 96, 84, 22), BELLY))),
+                 part(blob("-76,30 -44,22! -16,56 30,64 80,56 82,72 54,86 -10,90 -60,76"), SCALES,
+                      clip(jaw, fill(oval(10, 96, 84, 22), BELLY))),
                  [fang(x, y, 18) for x, y in ((-12, 33), (10, 35), (32, 34), (54, 32), (76, 27))],
                  part(skull, SCALES, freckles, blush(-56, 10, 14), depth=8), eye(-34, -52, 20, 24, GOLD, mood, SCALES),
                  eye(14, -52, 17, 22, GOLD, mood, SCALES))
@@ -119,7 +128,8 @@ def croc_tail():
 
 
 def ring_buoy():
-    return group(cord(oval(0, 46, 46), WHITE, 28, 5.5), line(oval(0, 46, 46), RED, 28, stroke_dasharray="36.1", stroke_linecap="butt"))
+    return group(cord(oval(0, 46, 46), WHITE, 28, 5.5),
+                 line(oval(0, 46, 46), RED, 28, stroke_dasharray="36.1", stroke_linecap="butt"))
 
 
 def kitten_head(mood=HAPPY):
@@ -129,25 +139,30 @@ def kitten_head(mood=HAPPY):
     skull = blob("-78,0 -52,-44 4,-56 58,-44 82,0 93,28! 83,36! 89,52! 56,78 4,89 -50,78 -87,54! -80,38! -92,28!")
     stripes = fill([tube([(x, -60), (x, -42), (x, y)], (15, 11, 0)) for x, y in ((-12, -26), (12, -20), (36, -28))]
                    + [tube([(-92, y), (-74, y), (-56, y + 4)], (13, 10, 0)) for y in (8, 28)], STRIPE)
-    lips = line("M16,44V52M-2,52q9,12 18,0q9,12 18,0", INK, 3.5)
+    purr = (outlined(blob("6,58! 26,58! 23,70 16,74 9,70"), TONGUE, 2.6)
+            + line("M16,44V52M-2,52q9,12 18,0q9,12 18,0", INK, 3.5))
+    lips = mouth(16, 57, mood, 0.8) if mood.mouth == "gasp" else purr
     bow = group(mirrored(trim(blob("0,0! 22,-15 26,0 22,15"), TURQUOISE)), trim(oval(0, 0, 6.5), TURQUOISE))
     return group(ear("-76,-10! -82,-54 -72,-90! -40,-74 -14,-50!", "-66,-24! -66,-72! -32,-48!"),
                  ear("26,-52! 50,-74 78,-88! 86,-50 78,-8!", "42,-48! 72,-70! 70,-24!"),
-                 part(skull, TABBY, stripes, fill(oval(14, 66, 46, 32), "#fff6e6"), blush(-44, 48, 14), blush(68, 46, 11)),
-                 eye(-20, 14, 21, 24, EMERALD, mood, TABBY, -1), eye(47, 13, 19, 23, EMERALD, mood, TABBY, 1),
-                 outlined(blob("6,58! 26,58! 23,70 16,74 9,70"), TONGUE, 2.6), lips, outlined(polygon("7,36 25,36 16,47", 3), "#ff6f90", 2.4),
+                 part(skull, TABBY, stripes, fill(oval(14, 66, 46, 32), "#fff6e6"), blush(-44, 48, 14),
+                      blush(68, 46, 11)),
+                 eye(-20, 14, 21, 24, EMERALD, mood, TABBY, -1), eye(47, 13, 19, 23, EMERALD, mood, TABBY, 1), lips,
+                 outlined(polygon("7,36 25,36 16,47", 3), "#ff6f90", 2.4),
                  line("M-34,58l-26,4M-32,66l-20,10M58,56l22,2M56,64l16,8", INK, 2.2), place(bow, -48, -48, angle=-30))
 
 
 def kitten_torso():
     stripes = fill([tube([(-80, y), (-56, y + 4), (-34, y + 12)], (18, 14, 0)) for y in (-14, 16, 46)], STRIPE)
-    return group(part([PAUNCH, box(-50, -94, 76, 50, 14)], TABBY, fill(oval(18, 24, 42, 58), "#fff6e6"), stripes), cord(curve("-44,-76 4,-60 48,-76"), TURQUOISE, 14, 5),
+    return group(part([PAUNCH, box(-50, -94, 76, 50, 14)], TABBY, fill(oval(18, 24, 42, 58), "#fff6e6"), stripes),
+                 cord(curve("-44,-76 4,-60 48,-76"), TURQUOISE, 14, 5),
                  trim(oval(10, -46, 16), GOLD, line("M10,-44V-32", INK, 4)))
 
 
 def kitten_leg():
     sock = fill(oval(0, 84, 46, 36), "#fff6e6")
-    return part(leg_shape(56, 46), TABBY, line("M-40,-14H-10M-40,14H-12", STRIPE, 12), sock, line("M8,76V90M21,76V90", INK, 4))
+    return part(leg_shape(56, 46), TABBY, line("M-40,-14H-10M-40,14H-12", STRIPE, 12), sock,
+                line("M8,76V90M21,76V90", INK, 4))
 
 
 def kitten_tail():
@@ -156,17 +171,20 @@ def kitten_tail():
 
 
 def yarn():
-    winding = creases(VIOLET, "-40,-70 0,-84 34,-70", "-44,-50 0,-64 44,-48", "-20,-16 -4,-40 30,-54", "4,-12 18,-32 42,-38")
+    winding = creases(VIOLET, "-40,-70 0,-84 34,-70", "-44,-50 0,-64 44,-48", "-20,-16 -4,-40 30,-54",
+                      "4,-12 18,-32 42,-38")
     return group(cord(curve("30,-30 48,10 30,50 46,84"), VIOLET, 5, 3.5), part(oval(0, -54, 44), "#b98af0", winding))
 
 
-TAURUS = Character("taurus", taurus_head, taurus_torso, Arm(BULL, 66, 42, cuff=SLATE), taurus_leg, taurus_tail, double_axe,
-                   giant=True)
+TAURUS = Character("taurus", taurus_head, taurus_torso, Arm(BULL, 66, 42, cuff=SLATE), taurus_leg, taurus_tail,
+                   double_axe, giant=True)
 CYCLOPS = Character("cyclops", cyclops_head, cyclops_torso, Arm(OGRE, 60, 44, cuff=LEATHER),
                     lambda: sandalled_leg(OGRE, thigh=58, calf=44), prop=lamb, giant=True)
 CROC = Character("croc", croc_head, croc_torso,
-                 Arm(SCALES, 48, 38, cuff=GOLD, markings=fill([oval(-56, -6, 6), oval(-36, 4, 5), oval(-20, -6, 4)], EMERALD)),
-                 lambda: clawed_leg(SCALES, MARBLE, fill([oval(-14, -20, 6), oval(2, -4, 4)], EMERALD)), croc_tail, ring_buoy)
+                 Arm(SCALES, 48, 38, cuff=GOLD,
+                     markings=fill([oval(-56, -6, 6), oval(-36, 4, 5), oval(-20, -6, 4)], EMERALD)),
+                 lambda: clawed_leg(SCALES, MARBLE, fill([oval(-14, -20, 6), oval(2, -4, 4)], EMERALD)), croc_tail,
+                 ring_buoy)
 KITTEN = Character("kisse", kitten_head, kitten_torso,
                    Arm(TABBY, 46, 42, markings=line("M-44,-30V-2M-16,-30V-2M12,-30V-2", STRIPE, 12), hand="#fff6e6"),
                    kitten_leg, kitten_tail, yarn)

@@ -29,6 +29,7 @@ SLY = Mood("smile", frown=9, lid=0.2)
 SERENE = Mood("smile", frown=-6, lid=0.36)
 BLISS = Mood("laugh", frown=-10, lid=1)
 SHOCKED = Mood("gasp", frown=-20, look=(0.2, -0.25), pupil=0.6)
+GLUM = Mood("pout", frown=-22, lid=0.22, look=(0.2, 0.2))
 
 
 def eye(x, y, rx, ry, iris, mood, skin, lash=0):
@@ -41,9 +42,8 @@ def eye(x, y, rx, ry, iris, mood, skin, lash=0):
                  fill(oval(px - size * 0.34, py - size * 0.5, size * 0.36), WHITE))
     edge = y - ry + 2 * ry * mood.lid
     lid = outlined(box(x - rx - 4, edge - 2 * ry, 2 * rx + 8, 2 * ry), shadow(skin, 0.7), 4) if mood.lid else ""
-    flick = lash and fill(tube([(x, y - ry), (x + lash * rx * 0.8, y - ry * 0.6), (x + lash * (rx + 12), y - ry * 0.85)],
-                               (7, 11, 0)), INK)
-    return group(flick or None, outlined(ball, WHITE, 3.2), clip(ball, gaze, lid))
+    flick = [(x, y - ry), (x + lash * rx * 0.8, y - ry * 0.6), (x + lash * (rx + 12), y - ry * 0.85)]
+    return group(fill(tube(flick, (7, 11, 0)), INK) if lash else None, outlined(ball, WHITE, 3.2), clip(ball, gaze, lid))
 
 
 def brows(left, right, y, mood, colour, weight=8):
@@ -57,6 +57,8 @@ def mouth(x, y, mood, scale=1):
     """About 50 wide, with its upper lip at (x, y)."""
     if mood.mouth == "smile":
         drawing = line(curve("-22,0 -2,11 20,3") + "M-26,3L-19,-4", INK, 4.5)
+    elif mood.mouth == "pout":
+        drawing = line(curve("-16,14 0,5 16,13"), INK, 4.5)
     elif mood.mouth == "grin":
         shape = blob("-26,-3! 0,3 24,0! 14,16 -10,17")
         drawing = outlined(shape, WHITE, 3.6) + clip(shape, line("M-10,0V20M7,0V20", "#c9c2c8", 2))
@@ -78,4 +80,5 @@ def human_face(mood, skin, iris, brow, *marks, lashes=False):
     ear = part(oval(-52, 32, 15, 18), skin, line(curve("-48,24 -57,30 -51,40"), shadow(skin, 2), 3.5), depth=4)
     nose = line(curve("35,33 43,41 35,46"), shadow(skin, 2.6), 4)
     return group(part(SKULL, skin, blush(-16, 48), blush(70, 46, 10), marks), ear,
-                 eyes(mood, skin, iris, brow, lashes, 6 if lashes else 8), nose, mouth(27, 55, mood, 0.88 if lashes else 1))
+                 eyes(mood, skin, iris, brow, lashes, 6 if lashes else 8), nose,
+                 mouth(27, 55, mood, 0.88 if lashes else 1))

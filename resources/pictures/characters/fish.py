@@ -29,7 +29,8 @@ def torso():
             for points in ("16,10! 46,10! 38,50 4,84! 12,44", "-38,-4! -10,14! -30,42 -62,52! -46,26")]
     pectoral = trim(blob("50,-26! 24,-30 -8,-18! 2,-6! -4,8! 30,0"), GOLD,
                     creases(GOLD, "42,-22 8,-14", "40,-18 12,0", width=2.5))
-    return group(part(sail, ORANGE, depth=5), fins, part(body, BACK, fill(oval(30, 22, 96, 42), BELLY), scales), pectoral)
+    return group(part(sail, ORANGE, depth=5), fins, part(body, BACK, fill(oval(30, 22, 96, 42), BELLY), scales),
+                 pectoral)
 
 
 def tail():
@@ -53,11 +54,15 @@ def portrait():
                  place(part(fin, ORANGE, creases(ORANGE, "-14,-12 -52,-54", "-14,12 -52,54")), -116, 54, 0.95, -70),
                  part(blob("20,50! 64,50! 52,88 14,112! 22,80"), ORANGE),
                  part(tube("130,-20 180,-34 246,-58", (38, 22, 0)), "#bfe6f4", depth=6),
-                 part(trunk, BACK, fill(blob("-140,110! -70,26 10,22 90,8 160,-10! 160,110!"), BELLY), scales, face, depth=14),
-                 part(blob("18,22! -14,16 -56,36! -38,48! -44,70! -2,56"), GOLD), eye(76, -34, 29, 33, ORANGE, HAPPY, BACK))
+                 part(trunk, BACK, fill(blob("-140,110! -70,26 10,22 90,8 160,-10! 160,110!"), BELLY), scales, face,
+                      depth=14),
+                 part(blob("18,22! -14,16 -56,36! -38,48! -44,70! -2,56"), GOLD),
+                 eye(76, -34, 29, 33, ORANGE, HAPPY, BACK))
     wave = scallop("-150,206 -136,170 -96,160 -52,172 0,164 46,178 90,176 120,206 0,214", 0.62)
-    drops = [part(leaf(x, y, 40, angle, 24), SKY, depth=4) for x, y, angle in ((-140, 146, -125), (70, 152, -60), (112, 164, -30))]
-    return group(place(fish, -18, -36, 0.92, -28), drops, part(wave, SKY, line([spiral(-84, 190, 15), spiral(30, 194, 13)], WHITE, 4)))
+    drops = [part(leaf(x, y, 40, angle, 24), SKY, depth=4)
+             for x, y, angle in ((-140, 146, -125), (70, 152, -60), (112, 164, -30))]
+    return group(place(fish, -18, -36, 0.92, -28), drops,
+                 part(wave, SKY, line([spiral(-84, 190, 15), spiral(30, 194, 13)], WHITE, 4)))
 
 
 def outputs():

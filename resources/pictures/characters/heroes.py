@@ -1,10 +1,10 @@
 """The mortals and the huntress: the young hero, Artemis, the amazon and Herkules."""
 
-from kit.palette import (AEGEAN, BRONZE, EMERALD, GOLD, INK, LEAF, LEATHER, MARBLE, ORANGE, RED, SAND, SKIN, STEEL, WHITE,
-                         WINE, WOOD, highlight, shadow)
+from kit.palette import (AEGEAN, BRONZE, EMERALD, GOLD, INK, LEAF, LEATHER, MARBLE, ORANGE, RED, SAND, SKIN, STEEL,
+                         WHITE, WINE, WOOD, highlight, shadow)
 from kit.shapes import blob, box, curve, leaf, oval, polar, polygon, scallop, spiral, star, tube
 from kit.svg import cord, fill, group, line, meander, outlined, place
-from pictures.characters.anatomy import (Arm, Character, belt, booted_leg, creases, neck, part, sandalled_leg, trim)
+from pictures.characters.anatomy import Arm, Character, belt, booted_leg, creases, neck, part, sandalled_leg, trim
 from pictures.characters.faces import BOLD, HAPPY, SLY, brows, eye, human_face, mouth
 from pictures.round.pickups import rope_coil
 
@@ -33,9 +33,11 @@ def hero_head(mood=HAPPY):
 
 def hero_torso():
     hem = outlined(box(-80, 62, 160, 40), AEGEAN, 3) + meander(-78, 68, 156, 15, WHITE)
-    sash = trim(blob("-58,-72! -34,-84! 10,-36 54,0! 46,22! -14,-14"), RED, creases(RED, "-36,-62 -4,-26 30,0", width=3))
-    return group(neck(SKIN), part(TUNIC, WHITE, creases(WHITE, "-26,30 -36,60", "34,30 44,60", "4,34 4,60"), hem, depth=12),
-                 sash, belt(20, 52))
+    sash = trim(blob("-58,-72! -34,-84! 10,-36 54,0! 46,22! -14,-14"), RED,
+                creases(RED, "-36,-62 -4,-26 30,0", width=3))
+    return group(neck(SKIN),
+                 part(TUNIC, WHITE, creases(WHITE, "-26,30 -36,60", "34,30 44,60", "4,34 4,60"), hem, depth=12), sash,
+                 belt(20, 52))
 
 
 def crescent(radius):
@@ -63,7 +65,8 @@ def artemis_torso():
 
 def bow():
     return group(cord("M-34,-168V168", MARBLE, 3, 2.5),
-                 part(tube("-36,-178 -26,-150 14,-90 0,0 14,90 -26,150 -36,178", (10, 12, 18, 20, 18, 12, 10)), WOOD, depth=5))
+                 part(tube("-36,-178 -26,-150 14,-90 0,0 14,90 -26,150 -36,178", (10, 12, 18, 20, 18, 12, 10)), WOOD,
+                      depth=5))
 
 
 def amazon_head(mood=BOLD):
@@ -79,15 +82,18 @@ def amazon_head(mood=BOLD):
 
 
 def amazon_torso():
-    spots = fill([oval(x, y, 7, 5, x) for x, y in ((-44, 66), (-20, 48), (-14, 78), (16, 60), (44, 48), (48, 76))], LEATHER)
+    spots = fill([oval(x, y, 7, 5, x) for x, y in ((-44, 66), (-20, 48), (-14, 78), (16, 60), (44, 48), (48, 76))],
+                 LEATHER)
     skirt = blob("-42,16! 42,16! 62,50 72,84! 44,78! 26,93! 0,80! -26,93! -44,78! -70,84! -60,50")
     cuirass = blob("-54,-70 -26,-80! 4,-58 32,-80! 54,-68 60,-32 40,20! -40,20! -54,-28")
     return group(neck(OLIVE_SKIN), part(skirt, LION, spots),
-                 part(cuirass, WINE, cord(curve("-56,-54 -20,-46 4,-30! 30,-48 60,-52"), GOLD, 8, 3)), belt(18, 44, GOLD, RED))
+                 part(cuirass, WINE, cord(curve("-56,-54 -20,-46 4,-30! 30,-48 60,-52"), GOLD, 8, 3)),
+                 belt(18, 44, GOLD, RED))
 
 
 def spear():
-    return group(cord("M0,-190V250", WOOD, 13, 5.5), part(leaf(0, -184, 112, -90, 48), STEEL, line("M0,-190V-270", WHITE, 4)),
+    return group(cord("M0,-190V250", WOOD, 13, 5.5),
+                 part(leaf(0, -184, 112, -90, 48), STEEL, line("M0,-190V-270", WHITE, 4)),
                  trim(box(-14, -194, 28, 24, 7), RED))
 
 
@@ -107,7 +113,8 @@ def herkules_head(mood=BOLD):
 def herkules_torso():
     muscle = creases(TANNED, "-46,-22 -20,-10 8,-24! 34,-10 60,-24", "8,-24 8,22", "-12,6 28,6")
     pelt = blob("-54,30! 54,30! 68,60 70,88! 44,78! 28,93! 4,80! -22,93! -40,78! -68,88! -66,60")
-    paws = [trim([tube([(8 + side * 48, -80), (8, -54), (8 - side * 22, -36)], (22, 20, 22))], LION) for side in (-1, 1)]
+    paws = [trim([tube([(8 + side * 48, -80), (8, -54), (8 - side * 22, -36)], (22, 20, 22))], LION)
+            for side in (-1, 1)]
     return group(part(BRAWN, TANNED, muscle, depth=12), part(pelt, LION), paws, belt(32, 58))
 
 
@@ -128,8 +135,9 @@ HERO = Character("regular", hero_head, hero_torso,
 ARTEMIS = Character("artemis", artemis_head, artemis_torso, Arm(SKIN, 36, 30, cuff=EMERALD),
                     lambda: booted_leg(SKIN, WOOD, MARBLE), prop=bow)
 AMAZON = Character("amazon", amazon_head, amazon_torso,
-                   Arm(OLIVE_SKIN, 44, 32, cuff=GOLD, sleeve=trim(blob("-94,0 -80,-26 -50,-27 -40,0 -50,27 -80,26"), GOLD,
-                                                                 fill(star(-67, 0, 15, 6, 8), ORANGE), depth=7)),
+                   Arm(OLIVE_SKIN, 44, 32, cuff=GOLD,
+                       sleeve=trim(blob("-94,0 -80,-26 -50,-27 -40,0 -50,27 -80,26"), GOLD,
+                                   fill(star(-67, 0, 15, 6, 8), ORANGE), depth=7)),
                    lambda: sandalled_leg(OLIVE_SKIN, greave=GOLD), prop=spear, giant=True)
 HERKULES = Character("herkules", herkules_head, herkules_torso, Arm(TANNED, 66, 40, cuff=BRONZE),
                      lambda: sandalled_leg(TANNED, thigh=56, calf=42), prop=club)

@@ -2,10 +2,10 @@
 
 from dataclasses import replace
 
-from kit.palette import AEGEAN, GOLD, INDIGO, INK, LEAF, MARBLE, PINK, TURQUOISE, VIOLET, WHITE, shadow
+from kit.palette import AEGEAN, GOLD, INDIGO, INK, LEAF, PINK, TURQUOISE, VIOLET, WHITE
 from kit.shapes import blob, box, curve, leaf, oval, polygon, polyline, scallop, spiral, star, symmetric, tube
 from kit.svg import cord, fill, glow, group, line, linear, outlined, place
-from pictures.characters.anatomy import (Arm, Character, belt, creases, leg_shape, neck, part, sandalled_leg, trim)
+from pictures.characters.anatomy import Arm, Character, belt, creases, leg_shape, neck, part, sandalled_leg, trim
 from pictures.characters.faces import HAPPY, SERENE, SKULL, brows, eye, human_face, mouth
 from pictures.characters.heroes import BRAWN, DRESS, TUNIC, crescent
 
@@ -21,7 +21,8 @@ VEIN = "#8e97b2"
 def poseidon_head(mood=HAPPY):
     locks = scallop("-56,62 -84,40 -84,4 -72,-28 -40,-48 50,-48 78,-24 84,14 60,50", 0.62)
     beard = scallop("-44,10 -22,36 28,34 66,32 82,14 87,46 68,72 38,84 2,84 -30,72 -50,44", 0.66)
-    moustache = [trim(tube([(32, 38), (32 + side * 22, 46), (32 + side * 46, 34)], (16, 19, 0)), WHITE) for side in (-1, 1)]
+    moustache = [trim(tube([(32, 38), (32 + side * 22, 46), (32 + side * 46, 34)], (16, 19, 0)), WHITE)
+                 for side in (-1, 1)]
     crown = polygon("-48,-28 -62,-80 -30,-58 -18,-90 8,-60 32,-92 48,-60 78,-82 70,-32 12,-38", 4)
     return group(part(locks, FOAM, line([spiral(-66, 4, 12, 1.2), spiral(-64, 38, 11, 1.2)], TURQUOISE, 3.5)),
                  part(oval(18, 4, 60, 54), SEA_SKIN),
@@ -43,7 +44,8 @@ def poseidon_torso():
 
 def trident():
     fork = ["M-40,-250V-204Q-40,-172 0,-172Q40,-172 40,-204V-250", "M0,-268V250"]
-    barbs = [part(polygon([(x - 15, y), (x, y - 38), (x + 15, y)], 3), GOLD, depth=4) for x, y in ((-40, -244), (0, -264), (40, -244))]
+    barbs = [part(polygon([(x - 15, y), (x, y - 38), (x + 15, y)], 3), GOLD, depth=4)
+             for x, y in ((-40, -244), (0, -264), (40, -244))]
     return group(cord(fork, GOLD, 13, 5.5), barbs, trim(oval(0, -168, 13), TURQUOISE))
 
 
@@ -62,7 +64,8 @@ def nyx_head(mood=SERENE):
 
 def nyx_torso():
     dusk = fill(box(-80, 10, 160, 90), linear((0, VIOLET, 0), (1, VIOLET, 0.7)))
-    return group(neck(MOONLIT), part(DRESS, NIGHT, dusk, stars((-30, 56, 12), (34, 66, 9), (20, -26, 10), (-22, -34, 6))),
+    return group(neck(MOONLIT),
+                 part(DRESS, NIGHT, dusk, stars((-30, 56, 12), (34, 66, 9), (20, -26, 10), (-22, -34, 6))),
                  cord(curve("-24,-80 4,-58 32,-80"), STARLIGHT, 6, 3), belt(12, 42, MOONLIT, STARLIGHT))
 
 
@@ -75,7 +78,8 @@ def nyx_leg():
 
 def moon_staff():
     return group(glow(0, -210, 66, STARLIGHT, 0.8), cord("M0,-170V250", MOONLIT, 10, 5.5),
-                 place(part(crescent(42), STARLIGHT, depth=6), 0, -204, angle=-30), outlined(star(8, -222, 20, 8, 4), WHITE, 3.5))
+                 place(part(crescent(42), STARLIGHT, depth=6), 0, -204, angle=-30),
+                 outlined(star(8, -222, 20, 8, 4), WHITE, 3.5))
 
 
 def fracture(points):
@@ -86,7 +90,8 @@ def statue_head(mood=SERENE):
     curls = scallop("-40,30 -70,28 -84,-6 -76,-44 -46,-72 -6,-82 36,-80 70,-62 80,-30 48,-30 14,-32 -20,-20", 0.6)
     coils = line([spiral(x, y, 11, 1.2) for x, y in ((-62, 6), (-54, -46), (-16, -64), (24, -66), (58, -50))], VEIN, 3)
     laurel = [trim(leaf(x, y, 30, angle + turn, 15), GOLD, depth=3)
-              for x, y, angle in ((4, -42, -12), (-20, -34, -22), (-42, -22, -34), (-62, -6, -44)) for turn in (-30, 30)]
+              for x, y, angle in ((4, -42, -12), (-20, -34, -22), (-42, -22, -34), (-62, -6, -44))
+              for turn in (-30, 30)]
     blank = replace(mood, pupil=0.01)
     nose = trim(blob("30,-2! 40,0 56,42! 44,48 32,46!"), CARRARA)
     return group(part(SKULL, CARRARA, fracture("-30,36 -14,50 -20,62 -8,78"), fracture("-14,50 -2,48")),
@@ -96,10 +101,11 @@ def statue_head(mood=SERENE):
 
 def statue_torso():
     toga = blob("24,-86! 58,-72 60,-30 52,18! 68,52 75,86! 4,93 -73,86! -64,52 -54,6! -4,-26")
-    drapes = line([curve(points) for points in ("44,-66 16,-8 -44,26", "50,-22 22,28 -52,58", "52,32 20,66 -26,82")], VEIN, 4)
+    drapes = line([curve(points) for points in ("44,-66 16,-8 -44,26", "50,-22 22,28 -52,58", "52,32 20,66 -26,82")],
+                  VEIN, 4)
     moss = fill(scallop("-78,70 -56,62 -38,74 -20,84 -20,104 -80,104"), LEAF)
-    return group(neck(CARRARA), part(TUNIC, CARRARA, fracture("-46,-40 -26,-36 -20,-22")), part(toga, WHITE, drapes, moss),
-                 trim(oval(42, -70, 12), GOLD))
+    return group(neck(CARRARA), part(TUNIC, CARRARA, fracture("-46,-40 -26,-36 -20,-22")),
+                 part(toga, WHITE, drapes, moss), trim(oval(42, -70, 12), GOLD))
 
 
 def statue_leg():
@@ -116,7 +122,8 @@ def urn():
 POSEIDON = Character("poseidon", poseidon_head, poseidon_torso, Arm(SEA_SKIN, 54, 38, cuff=GOLD),
                      lambda: sandalled_leg(SEA_SKIN, thigh=50, calf=40, greave=TURQUOISE), prop=trident)
 NYX = Character("nyx", nyx_head, nyx_torso,
-                Arm(MOONLIT, 34, 28, sleeve=part(blob("-92,0 -76,-21 -10,-24! -4,32! -76,21"), NIGHT, stars((-40, 2, 10)))),
+                Arm(MOONLIT, 34, 28,
+                    sleeve=part(blob("-92,0 -76,-21 -10,-24! -4,32! -76,21"), NIGHT, stars((-40, 2, 10)))),
                 nyx_leg, prop=moon_staff)
 STATUE = Character("statue", statue_head, statue_torso,
                    Arm(CARRARA, 48, 36, markings=fracture("-44,-26 -36,-8 -46,2 -38,22")), statue_leg, prop=urn)

@@ -36,9 +36,10 @@ def figure(character, pose=Pose(), mood=None, holding=None):
         return place(place(character.leg(), -HIP[0], -HIP[1]), x, 66, (1.08, 0.88), swing)
 
     head = character.head(mood) if mood else character.head()
-    return group(character.tail and place(character.tail(), -124, 48, 0.72, 14), leg(26, pose.far_leg), leg(-28, pose.near_leg),
-                 holding and place(holding, *pose.far_hand()), arm(FAR_SHOULDER, *pose.far_arm), character.torso(),
-                 arm(NEAR_SHOULDER, *pose.near_arm), place(place(head, -4, -86, 1.48), 0, -88, angle=pose.nod))
+    return group(character.tail and place(character.tail(), -124, 48, 0.72, 14), leg(26, pose.far_leg),
+                 leg(-28, pose.near_leg), holding and place(holding, *pose.far_hand()),
+                 arm(FAR_SHOULDER, *pose.far_arm), character.torso(), arm(NEAR_SHOULDER, *pose.near_arm),
+                 place(place(head, -4, -86, 1.48), 0, -88, angle=pose.nod))
 
 
 def portrait(character):

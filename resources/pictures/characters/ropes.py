@@ -17,8 +17,8 @@ def repeat(step):
 def twisted(*colours):
     strands = [outlined(polygon([(x, 14), (x + 12, 2), (x + 28, 2), (x + 16, 14)]), colours[i % len(colours)], 0.8,
                         shadow(colours[0], 2.6)) for i, x in enumerate(repeat(16))]
-    return group(strands, fill(box(0, 3, WIDTH, 3), WHITE, opacity=0.35), fill(box(0, 10.5, WIDTH, 3), INK, opacity=0.2),
-                 line(f"M0,1H{WIDTH}M0,15H{WIDTH}", INK, 2.6))
+    return group(strands, fill(box(0, 3, WIDTH, 3), WHITE, opacity=0.35),
+                 fill(box(0, 10.5, WIDTH, 3), INK, opacity=0.2), line(f"M0,1H{WIDTH}M0,15H{WIDTH}", INK, 2.6))
 
 
 def starry():
@@ -32,7 +32,8 @@ def chain(colour):
 
 def beads(*colours):
     return group(cord(f"M0,8H{WIDTH}", MARBLE, 2, 2),
-                 [cel(oval(x + 8, 8, 6.4, 6), colours[i % len(colours)], depth=2, outline=1.9) for i, x in enumerate(repeat(16))])
+                 [cel(oval(x + 8, 8, 6.4, 6), colours[i % len(colours)], depth=2, outline=1.9)
+                  for i, x in enumerate(repeat(16))])
 
 
 ROPES = {

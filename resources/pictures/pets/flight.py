@@ -39,8 +39,9 @@ def feathered_wing(beat, length, colour, tips, feathers=5, sweep=54, rest=0):
         reach = length * (0.5 - 0.16 * share)
         fan.append(cel(tube([root, polar(*root, reach * 0.62, angle), polar(*root, reach, angle)],
                             (width * 0.7, width, width * 0.6)), tips, depth=4, outline=3.6))
-    coverts = blob([(x * length, y * length) for x, y in
-                    ((0.1, 0), (-0.06, -0.16), (-0.38, -0.22), (-0.62, -0.14), (-0.48, 0.06), (-0.26, 0.17), (-0.02, 0.17))])
+    coverts = blob([(x * length, y * length)
+                    for x, y in ((0.1, 0), (-0.06, -0.16), (-0.38, -0.22), (-0.62, -0.14), (-0.48, 0.06), (-0.26, 0.17),
+                                 (-0.02, 0.17))])
     marks = line([curve([polar(x * length, y * length, length * 0.07, angle) for angle in (70, 140, 210)])
                   for x, y in ((-0.38, -0.08), (-0.24, 0), (-0.1, 0.03))], shadow(colour, 1.5), 2.5)
     return place(group(fan[::-1], cel(coverts, colour, marks, depth=5, outline=3.6)), angle=rest + sweep * beat.wave())
@@ -55,5 +56,6 @@ def leathery_wing(beat, length, colour, bone, sweep=30, rest=10):
     skin = f"M4,-8L{wrist[0]:g},{wrist[1]:g}Q{tips[0][0] * 0.8:g},{wrist[1] - 12:g} {tips[0][0]:g},{tips[0][1]:g}"
     for (x0, y0), (x1, y1) in zip(tips, tips[1:]):
         skin += f"Q{(x0 + x1) * 0.35 + wrist[0] * 0.3:g},{(y0 + y1) * 0.35 + wrist[1] * 0.3:g} {x1:g},{y1:g}"
-    fingers = line([curve([wrist, tip]) for tip in tips[1:3]], bone, 4) + line(curve([(4, -8), (*wrist, 1), tips[0]]), bone, 9)
+    fingers = (line([curve([wrist, tip]) for tip in tips[1:3]], bone, 4)
+               + line(curve([(4, -8), (*wrist, 1), tips[0]]), bone, 9))
     return place(plump(skin + "Z", colour, fingers, depth=6), angle=rest + sweep * beat.wave())

@@ -12,7 +12,8 @@ PALE_GOLD = "#fff0a0"
 def lyre(paint):
     arms = [tube([(side * x, y) for x, y in ((3, 19), (17, 10), (15, -6), (12, -17), (20, -23))], (10, 9, 7, 6, 5))
             for side in (-1, 1)]
-    return fill(arms + [box(-11, 20, 22, 6, 3), box(-15, -16, 30, 4, 2)], paint) + line("M-6,-14V16M0,-14V16M6,-14V16", paint, 2)
+    return (fill(arms + [box(-11, 20, 22, 6, 3), box(-15, -16, 30, 4, 2)], paint)
+            + line("M-6,-14V16M0,-14V16M6,-14V16", paint, 2))
 
 
 def palm(paint):

@@ -27,20 +27,24 @@ def balloon():
                  shadow(WOOD, 1.6), 2)
     sandbags = [cel(blob(f"{x},166! {x + 9},184 {x},193 {x - 9},184"), SAND, depth=3, outline=2) for x in (-42, 42)]
     return group(cord("M-30,104L-35,158M30,104L35,158M-11,108L-13,158M11,108L13,158", SAND, 2, 1.5),
-                 glow(0, 134, 30, GOLD), cel(blob("1,116! 10,138 0,150 -10,138"), ORANGE, fill(oval(0, 142, 4, 7), GOLD),
-                                             depth=2, outline=2),
+                 glow(0, 134, 30, GOLD),
+                 cel(blob("1,116! 10,138 0,150 -10,138"), ORANGE, fill(oval(0, 142, 4, 7), GOLD), depth=2, outline=2),
                  outlined(envelope, RED, 3.5), clip(envelope, stripes, swags, belt, night_side, shine),
-                 cel(box(-37, 98, 74, 14, 6), GOLD, depth=3), cel(polygon("-39,160 39,160 32,206 -32,206", 9), WOOD, weave),
+                 cel(box(-37, 98, 74, 14, 6), GOLD, depth=3),
+                 cel(polygon("-39,160 39,160 32,206 -32,206", 9), WOOD, weave),
                  cel(box(-44, 152, 88, 13, 6), SAND, depth=3), sandbags)
 
 
 def rock():
     """A boulder from the sea bed that fills a circle of radius 60."""
-    shape = polygon([polar(0, 0, radius, 36 * i + 8) for i, radius in enumerate((58, 56, 59, 55, 59, 57, 58, 55, 59, 57))], 9)
+    shape = polygon([polar(0, 0, radius, 36 * i + 8)
+                     for i, radius in enumerate((58, 56, 59, 55, 59, 57, 58, 55, 59, 57))],
+                    9)
     facets = (fill(polygon("-50,-18 -28,-44 6,-50 14,-24 -18,-6"), "#c4b5a8")
               + fill(polygon("22,8 60,-8 50,44 4,60 -2,34"), shadow(GRANITE, 0.7)))
     moss = fill(blob("-60,6 -40,10 -32,26 -14,32 -14,60 -60,50"), LEAF)
-    starfish = cel(star(22, -14, 19, 9, angle=-70, radius=5), ORANGE, fill(oval(22, -14, 2.5), MARBLE), depth=2, outline=2)
+    starfish = cel(star(22, -14, 19, 9, angle=-70, radius=5), ORANGE, fill(oval(22, -14, 2.5), MARBLE), depth=2,
+                   outline=2)
     cracks = line(polyline("-2,34 6,20 -4,6") + polyline("6,20 22,18"), shadow(GRANITE, 2.6), 2.5)
     return cel(shape, GRANITE, facets, moss, cracks, starfish, depth=8)
 
@@ -62,7 +66,8 @@ def meteor():
 def ufo(frame):
     """Pale, because the game tints it; its ring of lamps moves on by one place in a cycle of frames."""
     phase = frame / UFO_FRAMES
-    pilot = group(line("M148,36l-7,-13M172,36l7,-13", INK, 2.5), outlined([oval(141, 22, 3), oval(179, 22, 3)], PINK, 1.6),
+    pilot = group(line("M148,36l-7,-13M172,36l7,-13", INK, 2.5),
+                  outlined([oval(141, 22, 3), oval(179, 22, 3)], PINK, 1.6),
                   cel([oval(160, 52, 25, 19), oval(160, 78, 15)], LEAF, depth=4, outline=2.5),
                   [outlined(oval(x, 49, 7, 8), WHITE, 1.5) + fill(oval(x + 2, 50, 3.5, 4.5), INK) for x in (151, 170)],
                   line("M153,62q8,6 16,0", INK, 2.2))

@@ -79,7 +79,8 @@ def ionic_capital():
 def leafy_capital():
     def acanthus(x, y, angle, size, colour):
         blade = symmetric("0,-36 9,-32 8,-25! 13,-21 10,-13! 13,-8 9,2! 0,2!")
-        return place(cel(blade, colour, line("M0,0V-27", shadow(colour, 1.6), 1.6), depth=3, outline=2), x, y, size, angle)
+        return place(cel(blade, colour, line("M0,0V-27", shadow(colour, 1.6), 1.6), depth=3, outline=2), x, y, size,
+                     angle)
 
     bell = symmetric("0,-52! 60,-52! 51,-28 48,8! 0,8!")
     curl = block(oval(55, -42, 12), GOLD, line(spiral(55, -42, 9, 1.3, -120), INK, 1.8), depth=2)

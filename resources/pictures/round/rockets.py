@@ -30,7 +30,8 @@ def nozzle(top, half_width, colour=SLATE):
 
 
 def porthole(y, radius):
-    glass = cel(oval(0, y, radius * 0.68), SKY, fill(oval(-radius * 0.24, y - radius * 0.24, radius * 0.2), WHITE), outline=4)
+    glass = cel(oval(0, y, radius * 0.68), SKY, fill(oval(-radius * 0.24, y - radius * 0.24, radius * 0.2), WHITE),
+                outline=4)
     return part(oval(0, y, radius), GOLD, depth=6) + glass
 
 
@@ -50,8 +51,9 @@ def amphora():
     handle = cord(curve("30,116 84,112 96,60 70,22"), TERRACOTTA, 18, 7)
     jar = symmetric("0,-232! 36,-190 76,-96 86,-10 64,62 34,104 34,146 56,176! 0,176!")
     waves = [line(spiral(x, -100, 15, 1.2), INK, 5) for x in (-56, -19, 18, 55)]
-    return group(mirrored(handle), hull(jar, TERRACOTTA, band(-260, 100, "#54342a"), waves, band(-60, 66, "#54342a", ORANGE),
-                                        band(104, 14, "#54342a")),
+    return group(mirrored(handle),
+                 hull(jar, TERRACOTTA, band(-260, 100, "#54342a"), waves, band(-60, 66, "#54342a", ORANGE),
+                      band(104, 14, "#54342a")),
                  part(box(-66, 166, 132, 28, 14), TERRACOTTA, depth=7))
 
 
@@ -68,7 +70,8 @@ def shark():
     grin = blob("90,-150! 30,-104 6,-30! 46,-40 90,-56!")
     teeth = fill(polygon("86,-150 72,-112 58,-132 52,-92 32,-106 34,-66 14,-70 4,-130")
                  + polygon("14,-30 34,-56 44,-38 60,-70 70,-46 84,-84 92,-40"), WHITE)
-    eye = outlined(oval(-22, -128, 19, 25), WHITE, 5) + fill(oval(-18, -135, 9, 12), INK) + line("M-52,-104L-38,-164", INK, 9)
+    eye = (outlined(oval(-22, -128, 19, 25), WHITE, 5) + fill(oval(-18, -135, 9, 12), INK)
+           + line("M-52,-104L-38,-164", INK, 9))
     gills = line([curve(f"-50,{y} -24,{y + 12} 4,{y + 8}") for y in (0, 24, 48)], INK, 5)
     belly = fill(blob("20,-250! 24,-150 8,-40 30,70 22,170! 100,170! 100,-250!"), MARBLE)
     return group(mirrored(fin), nozzle(154, 58, BRONZE),

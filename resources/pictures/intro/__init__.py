@@ -1,0 +1,1 @@
+"""The comic that opens the game."""
