@@ -2,7 +2,7 @@
 
 from kit.outputs import picture
 from kit.palette import GOLD, ORANGE, SKY, WHITE
-from kit.shapes import blob, leaf, oval, scallop, spiral, tube
+from kit.shapes import blob, leaf, oval, tube
 from kit.svg import clip, fill, group, line, outlined, place
 from pictures.characters.anatomy import blush, creases, part, trim
 from pictures.characters.faces import HAPPY, THROAT, TONGUE, eye
@@ -58,11 +58,12 @@ def portrait():
                       depth=14),
                  part(blob("18,22! -14,16 -56,36! -38,48! -44,70! -2,56"), GOLD),
                  eye(76, -34, 29, 33, ORANGE, HAPPY, BACK))
-    wave = scallop("-150,206 -136,170 -96,160 -52,172 0,164 46,178 90,176 120,206 0,214", 0.62)
+    wave = blob("-160,208! -128,176 -92,146 -52,150! -68,166 -50,182 -4,166 32,146 70,152! 54,168 76,188 138,208! "
+                "-10,222")
     drops = [part(leaf(x, y, 40, angle, 24), SKY, depth=4)
-             for x, y, angle in ((-140, 146, -125), (70, 152, -60), (112, 164, -30))]
+             for x, y, angle in ((-150, 166, -135), (84, 132, -60), (108, 164, -25))]
     return group(place(fish, -18, -36, 0.92, -28), drops,
-                 part(wave, SKY, line([spiral(-84, 190, 15), spiral(30, 194, 13)], WHITE, 4)))
+                 part(wave, SKY, line("M-124,188Q-98,154 -72,156M-22,186Q24,152 50,157", WHITE, 7)))
 
 
 def outputs():

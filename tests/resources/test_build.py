@@ -1,0 +1,73 @@
+"""The resource builder, run on a small source tree of its own."""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+RESOURCES = Path(__file__).resolve().parents[2] / "resources"
+
+GREETING = """
+from kit.outputs import RESOURCES, job
+from texts.shared import WORD
+
+def outputs():
+    yield job("deep/greeting.txt", lambda path: path.write_text(WORD + (RESOURCES / "texts/name.txt").read_text()),
+              data=["texts/*.txt"])
+"""
+
+
+def writer(name, text="'x'"):
+    return f"from kit.outputs import job\ndef outputs():\n    yield job('{name}', lambda path: path.write_text({text}))"
+
+
+class BuildTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.out = self.root / "out"
+        shutil.copy(RESOURCES / "build.py", self.root)
+        shutil.copytree(RESOURCES / "kit", self.root / "kit")
+        (self.root / "texts").mkdir()
+        for name, text in (("greeting.py", GREETING), ("shared.py", "WORD = 'hello '"), ("name.txt", "Nyx"),
+                           ("other.py", writer("other.txt"))):
+            self.write(name, text)
+
+    def write(self, name, text):
+        (self.root / "texts" / name).write_text(text)
+
+    def build(self, *options):
+        return subprocess.run([sys.executable, "-B", self.root / "build.py", self.out, *options], capture_output=True,
+                              text=True)
+
+    def test_makes_only_what_is_missing_or_changed(self):
+        self.assertIn(" 1 jobs", self.build("--only", "other*").stdout)
+        self.assertIn(" 1 jobs", self.build().stdout)
+        self.assertIn(" 0 jobs", self.build().stdout)
+        for change, expected in ((lambda: self.write("shared.py", "WORD = 'hail '"), "hail Nyx"),
+                                 (lambda: self.write("name.txt", "Artemis"), "hail Artemis"),
+                                 ((self.out / "deep/greeting.txt").unlink, "hail Artemis")):
+            change()
+            self.assertIn(" 1 jobs", self.build().stdout)
+            self.assertEqual((self.out / "deep/greeting.txt").read_text(), expected)
+
+    def test_removes_its_own_stale_files_and_no_others(self):
+        self.build()
+        (self.out / "foreign.txt").touch()
+        self.write("other.py", writer("renamed.txt"))
+        self.build()
+        self.assertEqual({path.name for path in self.out.glob("*.txt")}, {"foreign.txt", "renamed.txt"})
+
+    def test_a_fault_fails_every_build_but_stops_no_other_job(self):
+        for source in ("not python", writer("bad.txt", "1 / 0"), writer("other.txt")):
+            with self.subTest(source):
+                shutil.rmtree(self.out, ignore_errors=True)
+                self.write("bad.py", source)
+                self.assertEqual([self.build().returncode for _ in range(2)], [1, 1])
+                self.assertTrue((self.out / "deep/greeting.txt").exists())
+                self.assertFalse((self.out / "bad.txt").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
