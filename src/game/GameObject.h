@@ -90,6 +90,7 @@ protected:
     virtual std::unique_ptr<b2Shape> createShape() const;
     virtual void createFixture(Material material);
     void createSensorFixture();
+    void adoptBody(b2Body* body);
     // Starts a new life of the object, under a new id.
     void enterRound();
 

@@ -16,6 +16,9 @@ public:
         return inRound ? object_ : nullptr;
     }
 
+    // True also after the object has gone.
+    bool wasSet() const { return object_ != nullptr; }
+
 private:
     GameObject* object_ = nullptr;
     int id_ = 0;

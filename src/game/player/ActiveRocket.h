@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/player/RocketType.h"
+#include "ui/SoundEnum.h"
 
 namespace engine {
 class ParticleSystem;
@@ -19,8 +20,6 @@ class Player;
 // finger is on it, and ends in a burst.
 class ActiveRocket {
 public:
-    ActiveRocket();
-
     // Answers whether a rocket was running already. A weaker type than the running one changes nothing.
     bool startRocket_OrAddToExisting(GameEngine* engine, RocketType type);
     void update(float dt);
@@ -28,8 +27,15 @@ public:
     bool isFinished() const { return type_ == ROCKET_NONE; }
 
 private:
+    // Degrees clockwise from straight up.
+    static constexpr float kClimbAngle = 60;
+    static constexpr float kDiveAngle = 100;
+    static constexpr float kFirstAngleStep = 2;
+
     float getRocketScaleFactor() const;
     float getRocketScaleFactorFromZero() const;
+    SoundEnum getRocketSound() const;
+    float getRocketSoundLength() const;
     void createPicture();
     void createFlame();
     void playJetSound();
@@ -49,8 +55,8 @@ private:
     float lift_ = 0;
     float timeLeft_ = 0;
     float soundTimer_ = 0;
-    float angle_;
-    float angleStep_;
+    float angle_ = kClimbAngle;
+    float angleStep_ = kFirstAngleStep;
     int boostSteps_ = 0;
     bool ended_ = false;
 };

@@ -44,7 +44,8 @@ public:
 
 private:
     void createLimbs();
-    PlayerLimb* createLimb(const LimbKind& kind, const LimbPlace& place, float scale = 1);
+    PlayerLimb* createLimb(const LimbKind& kind, const LimbPlace& place);
+    void createJoint(const LimbKind& kind, PlayerLimb* limb, b2Vec2 anchor);
 
     const Character* character_;
     const BodyPlan& plan_;

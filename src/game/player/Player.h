@@ -27,7 +27,6 @@ public:
     ~Player() override;
 
     void init(b2Vec2 position);
-    void releaseObject() override;
     void update(float dt) override;
     void contactEvent(b2Fixture* other) override;
 
@@ -65,7 +64,8 @@ public:
     void destroyRopeOnUpdate();
     bool canLaunchRope() const;
     Rope* getRope() const { return rope_; }
-    bool isRopeConnectedToTarget() const { return ropeHit_ && !ropeBroken_; }
+    // True from the moment that a shot is on its way to a target.
+    bool isRopeConnectedToTarget() const;
     // Null also when the target has left the round with the rope still on it.
     GameObject* getRopeTargetCurrent() const;
 
@@ -91,6 +91,9 @@ public:
     void clearTaskCounters();
 
 private:
+    // Seconds of quiet after the character has spoken.
+    static constexpr float kVoiceGap = 7;
+
     void initRagdoll(b2Vec2 position);
     void initAirbags();
     void initGlider();

@@ -8,7 +8,10 @@ namespace aiora {
 // are laid a metre apart and joined with no length at all, so the chain reels in: that pull is what drives the swing.
 class Rope : public RopeObject {
 public:
-    explicit Rope(GameEngine* engine);
+    // As drawn, in metres.
+    static constexpr float kThickness = 0.22f;
+
+    using RopeObject::RopeObject;
 
     // Builds this segment and the rest of the chain, whose end is welded to the target.
     void init(RopeObject* parent, b2Vec2 position, GameObject* target, b2Vec2 targetPoint,

@@ -22,6 +22,7 @@ public:
 
     explicit ShootingRope(GameEngine* engine);
 
+    void initRopeIfNeeded();
     // The target is null for a shot that misses.
     void initNewRopeShoot(Player* player, GameObject* target, b2Vec2 point);
     void update(float dt);
@@ -34,17 +35,16 @@ public:
     engine::Sprite* getRopeSprite() const;
 
 private:
-    void initRopeIfNeeded();
-    void updateHit(float dt);
+    void updateHit();
     void updateMiss(float dt);
+    void slideAway(float dt);
     bool isPlayerOutrunningShot() const;
     void draw(b2Vec2 start, b2Vec2 tip);
-    void createSplinterExplosion(b2Vec2 point);
+    void createSplinterExplosion();
 
     GameEngine* engine_;
     Player* player_ = nullptr;
     ObjectHandle target_;
-    bool missing_ = false;
     b2Vec2 targetPoint_{0, 0};
     b2Vec2 targetLocalPoint_{0, 0};
     engine::Ref<engine::Sprite> ropePicture_;
@@ -54,10 +54,12 @@ private:
     float flightTime_ = 0;
     float speed_ = 0;
     b2Vec2 shotDirection_{0, 0};
-    b2Vec2 direction_{0, 0};
 
+    // A rope that has missed leaves the hand and slides away.
     bool retracting_ = false;
     b2Vec2 retractStart_{0, 0};
+    b2Vec2 retractDirection_{0, 0};
+    float retractLength_ = 0;
     int retractSteps_ = 0;
 
     b2Vec2 splinterPoint_{0, 0};
