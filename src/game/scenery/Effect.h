@@ -31,10 +31,15 @@ public:
 protected:
     Effect(GameEngine* engine, engine::Sprite* tile, int z);
 
+    // The shared generator has just been given the effect's seed.
     virtual void animate(float time) = 0;
+    // A point given in fractions of the tile from its lower left corner.
+    engine::Vec2 inTile(float x, float y) const { return {x * tileSize_.width, y * tileSize_.height}; }
     engine::Sprite* addSprite(const char* picture, int z = 0);
     // Seeds the shared generator for one step of an animation. The arithmetic behind the value is meant to wrap.
     static void seedMixed(unsigned value);
+    // The time in ticks, which wrap like the seeds made from them.
+    static unsigned ticksAt(float time, float perSecond);
 
     static constexpr unsigned kSeedStep = 11242;
 

@@ -25,7 +25,7 @@ private:
     void turnWindmill(float time);
     void swayBananaTree(float time);
     void moveFirefly(unsigned pair, float time);
-    engine::Vec2 fireflyRoute(unsigned pair, int ticks, int routeSeed) const;
+    engine::Vec2 fireflyRoute(unsigned pair, unsigned ticks, unsigned route) const;
 
     LevelDecorationType type_;
     std::vector<engine::Sprite*> items_;

@@ -20,8 +20,8 @@ public:
 
 private:
     void animate(float time) override;
-    void poseColumn(unsigned fall, int ticks);
-    void poseSplashes(unsigned fall, int ticks);
+    void poseColumn(unsigned fall, unsigned ticks);
+    void poseSplashes(unsigned fall, unsigned ticks);
 
     std::span<const Fall> falls_;
     std::vector<engine::Sprite*> columns_;

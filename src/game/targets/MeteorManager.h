@@ -36,6 +36,7 @@ public:
     void releaseMeteor(Meteor* meteor);
     void releaseBGMeteor(MeteorForBackground* meteor);
 
+    void playDistantSound(float volume) const;
     MeteorExplosion* getExplosionManager() const { return explosions_.get(); }
     GameEngine* getGameEngine() const { return engine_; }
 
