@@ -34,7 +34,7 @@ struct CoinKind {
 
 // By CoinType.
 constexpr std::array kCoinKinds{
-    CoinKind{"coins/raha1_128.png", 1.55f, 1},       CoinKind{"coins/raha_palmu128.png", 1.6f, 2},
+    CoinKind{"coins/raha1_128.png", 1.55f, 1},      CoinKind{"coins/raha_palmu128.png", 1.6f, 2},
     CoinKind{"coins/raha_pylvas128.png", 1.65f, 3}, CoinKind{"coins/raha_talo128.png", 1.7f, 5},
     CoinKind{"coins/raha2_128.png", 1.75f, 10},
 };

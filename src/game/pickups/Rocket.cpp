@@ -87,7 +87,8 @@ void Rocket::contactEvent(b2Fixture* other) {
 
     switch (kind_) {
         case Kind::Rocket:
-            engine_->whenWorldUnlocked([player = engine_->getPlayer(), type = rocketType_] { player->startRocket(type); });
+            engine_->whenWorldUnlocked(
+                [player = engine_->getPlayer(), type = rocketType_] { player->startRocket(type); });
             break;
         case Kind::Magnet:
             engine_->activateMagnet(of(other)->getObjectType() == OBJTYPE_PET);

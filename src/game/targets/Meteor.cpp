@@ -138,9 +138,9 @@ void Meteor::preSolveContact(b2Contact* contact) {
 void Meteor::explodeAt(Vec2 point) {
     manager_->getExplosionManager()->initExplosionTo(point, scale_);
     for (GameObject* object : engine_->getObjects()) {
-        const bool movable =
-            object && (object->getObjectType() == OBJTYPE_BLOCK || object->getObjectType() == OBJTYPE_PLAYER) &&
-            object->getBody()->GetType() == b2_dynamicBody;
+        const bool movable = object &&
+                             (object->getObjectType() == OBJTYPE_BLOCK || object->getObjectType() == OBJTYPE_PLAYER) &&
+                             object->getBody()->GetType() == b2_dynamicBody;
         if (movable) blast(*object);
     }
 }

@@ -11,7 +11,8 @@ namespace aiora {
 
 class MeteorManager;
 
-// A meteor of the scenery. It crosses one of the parallax layers, bursts where that layer's ground is, and harms nobody.
+// A meteor of the scenery. It crosses one of the parallax layers, bursts where that layer's ground is, and harms
+// nobody.
 class MeteorForBackground {
 public:
     MeteorForBackground(MeteorManager* manager, BGMeteorScale kind);

@@ -31,8 +31,8 @@ public:
     void resumeEvent() { paused_ = false; }
 
     Meteor* retainMeteor(MeteorScale scale, b2Vec2 position, b2Vec2 velocity, bool createIfMissing, bool playSound);
-    MeteorForBackground* retainMeteor(BGMeteorScale kind, engine::Node* layer, engine::Vec2 point,
-                                      bool createIfMissing, bool playSound);
+    MeteorForBackground* retainMeteor(BGMeteorScale kind, engine::Node* layer, engine::Vec2 point, bool createIfMissing,
+                                      bool playSound);
     void releaseMeteor(Meteor* meteor);
     void releaseBGMeteor(MeteorForBackground* meteor);
 

@@ -9,7 +9,8 @@ using namespace engine;
 
 namespace {
 
-ParticleSystem* createSystem(ParticleSettings settings, const MeteorTrail::Look::Emitter& emitter, const char* picture) {
+ParticleSystem* createSystem(ParticleSettings settings, const MeteorTrail::Look::Emitter& emitter,
+                             const char* picture) {
     // A wide screen would show the gaps between the particles.
     const int density = winSize().width > 1200 ? 2 : 1;
     const float spread = emitter.spread / static_cast<float>(density);
