@@ -29,7 +29,7 @@ RoundButtons::RoundButtons(const HudLayout& layout, Handler onPause, Handler onG
 
 void RoundButtons::addPauseButton(const HudLayout& layout, Handler onPause) {
     constexpr std::string_view kPicture = "buttons/button_pause.png";
-    pause_ = menu_->addChild(MenuItemImage::create(kPicture, kPicture, std::move(onPause)));
+    pause_ = menu_->addChild(MenuItemImage::create(kPicture, kPicture, std::move(onPause)), 0, kPause);
     pause_->setScale(0.35f * layout.window.height / kDesignHeight);
     const float inset = std::max(PU::getW(pause_), PU::getH(pause_)) / 2 + kEdgeMargin;
     pause_->setPosition(inset, layout.window.height - inset);
@@ -37,7 +37,7 @@ void RoundButtons::addPauseButton(const HudLayout& layout, Handler onPause) {
 
 void RoundButtons::addGliderButton(const HudLayout& layout, Handler onGlider) {
     constexpr std::string_view kPicture = "liidokki_off.png";
-    glider_ = menu_->addChild(MenuItemImage::create(kPicture, kPicture, std::move(onGlider)));
+    glider_ = menu_->addChild(MenuItemImage::create(kPicture, kPicture, std::move(onGlider)), 0, kGlider);
     scaleToWidth(glider_, 0.2f * 256 * layout.window.height / kDesignHeight);
     glider_->setPosition(PU::getW(glider_) / 2 + kEdgeMargin, 50 * layout.unit);
 
@@ -48,7 +48,9 @@ void RoundButtons::addGliderButton(const HudLayout& layout, Handler onGlider) {
     gliderGauge_->setPercentage(100);
 }
 
-void RoundButtons::setPauseEnabled(bool enabled) { pause_->setEnabled(enabled); }
+void RoundButtons::setPauseEnabled(bool enabled) {
+    pause_->setEnabled(enabled);
+}
 
 void RoundButtons::setEnabled(bool enabled) {
     pause_->setEnabled(enabled);

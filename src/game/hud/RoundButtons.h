@@ -18,6 +18,9 @@ class RoundButtons {
 public:
     using Handler = std::function<void()>;
 
+    // As the buttons' tags.
+    enum ButtonId { kPause = 9001, kGlider };
+
     // Without a glider handler there is no glider button.
     RoundButtons(const HudLayout& layout, Handler onPause, Handler onGlider);
 

@@ -19,6 +19,16 @@ class Settings;
 // They pause the round's engine but not the director, and they stand in the scene, since this node is invisible.
 class GameTimers : public engine::Node, public IPlomButtonListener {
 public:
+    enum ButtonId {
+        kNoButton = 8987,
+        kBuyContinue,
+        kDeclineContinue,
+        kBuyRopes,
+        kDeclineRopes,
+        kGoToNextLevel,
+        kKeepPlaying,
+    };
+
     static GameTimers* create(GameScene* scene);
     explicit GameTimers(GameScene* scene);
 
@@ -42,16 +52,6 @@ public:
 
 private:
     enum class GameDialogType { ContinueOffer, MoreRopes, LevelReached };
-
-    enum ButtonId {
-        kNoButton = 8987,
-        kBuyContinue,
-        kDeclineContinue,
-        kBuyRopes,
-        kDeclineRopes,
-        kGoToNextLevel,
-        kKeepPlaying,
-    };
 
     void createBGNode(const std::string& picture, const std::string& text, GameDialogType type);
     void layOutOffer(const std::string& text, ButtonId yesId, ButtonId closeId);

@@ -1,0 +1,89 @@
+#include "Observe.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/text/Label.h"
+#include "game/round/GameScene.h"
+#include "screens/menu/MenuSceneQuellara.h"
+#include "ui/PlomButton.h"
+
+namespace aiora::playtest {
+
+using namespace engine;
+
+namespace {
+
+template <class Layer>
+Layer* layerOnStage() {
+    const Scene* scene = Director::get().getRunningScene();
+    if (!scene) return nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> allNodes() {
+    Scene* scene = Director::get().getRunningScene();
+    return scene ? scene->listFrontToBack() : std::vector<Node*>();
+}
+
+Vec2 centreOf(const Node& node) {
+    return node.convertToWorldSpace(Rect({}, node.getContentSize()).centre());
+}
+
+bool isShownAt(const Node& node, Vec2 point) {
+    return node.isVisibleWithAncestors() && Rect({}, winSize()).contains(point);
+}
+
+std::optional<Button> asButton(const Node* node) {
+    if (const auto* button = dynamic_cast<const PlomButton*>(node)) {
+        return Button{button->getIdentifier(), button->convertToWorldSpace({})};
+    }
+    if (dynamic_cast<const MenuItemImage*>(node)) return Button{node->getTag(), centreOf(*node)};
+    return {};
+}
+
+}  // namespace
+
+MenuSceneQuellara* currentMenu() {
+    return layerOnStage<MenuSceneQuellara>();
+}
+
+GameScene* currentRound() {
+    return layerOnStage<GameScene>();
+}
+
+std::vector<Button> visibleButtons() {
+    std::vector<Button> buttons;
+    for (const Node* node : allNodes()) {
+        if (node->getTouchMode() == TouchMode::None && node->getTag() == Node::kNoTag) continue;
+        if (const auto button = asButton(node); button && isShownAt(*node, button->centre)) buttons.push_back(*button);
+    }
+    return buttons;
+}
+
+std::vector<std::string> visibleTexts() {
+    std::vector<std::string> texts;
+    for (const Node* node : allNodes()) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        if (label && label->getOpacity() > 0 && !label->getString().empty() && isShownAt(*label, centreOf(*label))) {
+            texts.push_back(label->getString());
+        }
+    }
+    return texts;
+}
+
+std::optional<Button> findButton(int id) {
+    const std::vector<Button> buttons = visibleButtons();
+    const auto found = std::ranges::find(buttons, id, &Button::id);
+    return found == buttons.end() ? std::nullopt : std::optional(*found);
+}
+
+int countNodes() {
+    return static_cast<int>(allNodes().size());
+}
+
+}  // namespace aiora::playtest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace aiora {
+class GameScene;
+class MenuSceneQuellara;
+}  // namespace aiora
+
+// What is on stage, as a player would see it.
+namespace aiora::playtest {
+
+struct Button {
+    int id;
+    engine::Vec2 centre;  // in window points
+};
+
+// Null while another scene is on stage.
+MenuSceneQuellara* currentMenu();
+GameScene* currentRound();
+
+// Those that are shown inside the window, front-most first, whether or not a panel covers them.
+std::vector<Button> visibleButtons();
+std::vector<std::string> visibleTexts();
+
+std::optional<Button> findButton(int id);
+int countNodes();
+
+}  // namespace aiora::playtest
