@@ -17,10 +17,13 @@ struct JavaOptions {
 // Runs the game's Java layer in a JVM inside this process. Start it before the game, on the thread that will run
 // the game, and destroy it before the game: from then on no callback arrives.
 class JavaHost {
+    struct Started {};
+
 public:
     // Null, with a line in the log, when there is no JVM to be had. The game then plays offline.
     static std::unique_ptr<JavaHost> start(const JavaOptions& options);
 
+    explicit JavaHost(Started) {}
     JavaHost(const JavaHost&) = delete;
     JavaHost& operator=(const JavaHost&) = delete;
     ~JavaHost();
@@ -31,9 +34,6 @@ public:
 
     // Returns when the Java layer has done all that it was asked, callbacks included.
     void waitUntilIdle();
-
-private:
-    JavaHost() = default;
 };
 
 }  // namespace aiora

@@ -16,15 +16,18 @@ public final class Portrait {
     /** The back and the beard may be null. */
     private record Hair(String back, String front, String beard, boolean laurel) {}
 
-    private static final String FRINGE = "M24 50 C16 6 84 6 76 50 Q70 42 68 33 Q58 41 46 33 Q40 39 32 35 Q29 44 24 50 Z";
+    private static final String FRINGE =
+            "M24 50 C16 6 84 6 76 50 Q70 42 68 33 Q58 41 46 33 Q40 39 32 35 Q29 44 24 50 Z";
     private static final String PARTING = "M23 54 C14 6 86 6 77 54 Q70 36 50 28 Q30 36 23 54 Z";
     private static final String CURLS = "M25 48 Q15 40 23 31 Q21 18 34 18 Q39 7 50 13 Q61 7 66 18 Q79 18 77 31 "
             + "Q85 40 75 48 Q69 44 69 36 Q61 40 57 33 Q50 39 43 33 Q39 40 31 36 Q31 44 25 48 Z";
-    private static final String LONG = "M26 34 C12 52 22 66 14 80 Q26 90 38 80 L62 80 Q74 90 86 80 C78 66 88 52 74 34 Z";
+    private static final String LONG =
+            "M26 34 C12 52 22 66 14 80 Q26 90 38 80 L62 80 Q74 90 86 80 C78 66 88 52 74 34 Z";
     private static final String BUN = "M38 22 C30 -1 70 -1 62 22 Z";
     private static final String TAIL = "M64 22 C92 6 96 44 86 56 Q84 66 92 74 C72 74 78 46 70 38 Z";
     private static final String BEARD = "M26 54 Q24 74 36 81 Q40 89 50 91 Q60 89 64 81 Q76 74 74 54 "
             + "Q70 64 62 62 Q50 57 38 62 Q30 64 26 54 Z";
+    private static final String LEAF = "M0 0 Q5 -5 12 0 Q5 5 0 0 Z";
 
     private static final List<Hair> HAIRS = List.of(
             new Hair(LONG, PARTING, null, false), new Hair(null, FRINGE, null, true),
@@ -83,7 +86,7 @@ public final class Portrait {
 
     private static void drawLaurel(Sketch sketch) {
         for (int i = 0; i < 4; i++) {
-            Shape leaf = placed(path("M0 0 Q5 -5 12 0 Q5 5 0 0 Z"), 21 + i * (3 + i), 40 - i * (7 - i), 0.9, i * 18 - 72);
+            Shape leaf = placed(path(LEAF), 21 + i * (3 + i), 40 - i * (7 - i), 0.9, i * 18 - 72);
             sketch.outlined(leaf, 0x79b843);
             sketch.outlined(mirrored(leaf), 0x79b843);
         }

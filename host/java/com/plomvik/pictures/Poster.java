@@ -11,7 +11,7 @@ import java.util.Locale;
 import java.util.Map;
 import java.util.function.Consumer;
 
-/** The sandbox's promotions, for three games that do not exist. Each is titled with its own name. */
+/** The sandbox's promotions, for three made-up games. Each is titled with its own name. */
 public enum Poster {
     IKAROS(101, 0xf08a3c, 0xffe6a8, Poster::drawWings),
     TRIREME(102, 0x3a9be0, 0xd8f4ff, Poster::drawShip),
@@ -85,7 +85,8 @@ public enum Poster {
         }
         sketch.outlined(oval(50, 28, 12, 12), 0xffcb3d);
         sketch.glaze(oval(46, 22, 4.5, 2.6), 0xffffff, 0.5f);
-        sketch.line(path("M43.5 27.5 Q45.5 24.5 47.5 27.5 M52.5 27.5 Q54.5 24.5 56.5 27.5 M45 32 Q50 37 55 32"), OUTLINE, 0.9f);
+        sketch.line(path("M43.5 27.5 Q45.5 24.5 47.5 27.5 M52.5 27.5 Q54.5 24.5 56.5 27.5"), OUTLINE, 0.9f);
+        sketch.line(path("M45 32 Q50 37 55 32"), OUTLINE, 0.9f);
     }
 
     private static void drawShip(Sketch sketch) {
@@ -93,7 +94,8 @@ public enum Poster {
         sketch.outlined(path("M33 9 L67 9 Q73 22 68 34 Q51 30 35 34 Q39 22 33 9 Z"), 0xfffaf0);
         sketch.outlined(path("M45 9 L55 9 Q61 22 56 32.2 Q51 31.8 46.5 32.2 Q51 22 45 9 Z"), 0xd9573b);
         sketch.outlinedLine(path("M31 9 L69 9"), 0x8a5a2b, 1.2f);
-        sketch.outlined(path("M20 22 C8 24 10 52 32 52 L90 52 L82 46 Q80 38 86 30 Q78 30 74 39 L30 39 C18 39 16 30 24 26 Z"), 0xb5672f);
+        sketch.outlined(path("M20 22 C8 24 10 52 32 52 L90 52 L82 46 Q80 38 86 30 "
+                + "Q78 30 74 39 L30 39 C18 39 16 30 24 26 Z"), 0xb5672f);
         sketch.outlined(oval(76, 43.5, 3, 1.9), 0xffffff);
         sketch.fill(oval(76.6, 43.5, 1.2, 1.3), OUTLINE);
         for (int x = 33; x < 70; x += 7) {
@@ -108,7 +110,8 @@ public enum Poster {
         Shape handle = path("M37 13 C20 4 18 26 34 28");
         sketch.outlinedLine(handle, 0xc4612f, 2);
         sketch.outlinedLine(mirrored(handle), 0xc4612f, 2);
-        sketch.outlined(path("M33 9 L67 9 Q61 15 65 21 C73 34 60 43 54 46 Q54 50 61 53 L39 53 Q46 50 46 46 C40 43 27 34 35 21 Q39 15 33 9 Z"), 0xdd7a3c);
+        sketch.outlined(path("M33 9 L67 9 Q61 15 65 21 C73 34 60 43 54 46 Q54 50 61 53 "
+                + "L39 53 Q46 50 46 46 C40 43 27 34 35 21 Q39 15 33 9 Z"), 0xdd7a3c);
         sketch.fill(path("M34 23 L66 23 Q68.4 28 66.4 33 L33.6 33 Q31.6 28 34 23 Z"), OUTLINE);
         for (int x = 35; x < 62; x += 6) {
             sketch.line(placed(path("M0 6 L0 0 L4 0 L4 3.6 L2 3.6 L2 2 M0 6 L6 6"), x, 25, 1, 0), 0xf2b632, 0.7f);

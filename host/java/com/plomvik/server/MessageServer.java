@@ -64,7 +64,10 @@ public final class MessageServer implements Server {
     /** Only the receiver can acknowledge a message. */
     void acknowledge(String player, List<String> ids) throws IOException {
         if (ids.isEmpty()) return;
-        file.edit(stored -> inbox(player, stored).stream().map(Message::id).filter(ids::contains).forEach(stored::remove));
+        file.edit(stored -> inbox(player, stored).stream()
+                .map(Message::id)
+                .filter(ids::contains)
+                .forEach(stored::remove));
     }
 
     void post(String type, String senderId, String senderName, List<String> receiverIds, String userData)
