@@ -1,0 +1,115 @@
+#include "ui/PlomDialog.h"
+
+#include <gmock/gmock.h>
+
+#include "RecordingListener.h"
+#include "engine/scene/Scene.h"
+#include "support/GameFixture.h"
+#include "ui/PlomButton.h"
+#include "ui/PlomLabel.h"
+
+namespace aiora {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Host : IDialogParent {
+    void disable() override { enabled = false; }
+    void enable() override { enabled = true; }
+    bool enabled = true;
+};
+
+class PlomDialogTest : public testing_support::GameFixture {
+protected:
+    static PlomDialog* open(IDialogParent* parent, IPlomButtonListener* buttonListener) {
+        PlomDialog* dialog = PlomDialog::create(parent, buttonListener, {0.8f, 0.6f});
+        dialog->addClosebutton(PlomDialog::kCloseByItself);
+        dialog->show();
+        return dialog;
+    }
+
+    static const PlomLabel* bodyOf(PlomDialog* dialog) {
+        for (const Node* child : dialog->getChildren()) {
+            if (const auto* label = dynamic_cast<const PlomLabel*>(child)) return label;
+        }
+        return nullptr;
+    }
+
+    testing_support::RecordingListener listener;
+    Host* host = stage()->addChild(make<Host>());
+};
+
+TEST_F(PlomDialogTest, ItIsCentredAndSpreadsItsButtons) {
+    host->setContentSize({800, 480});
+    PlomDialog* dialog = open(host, &listener);
+    EXPECT_NEAR(dialog->getPositionX(), 80, 0.01f);
+    EXPECT_NEAR(dialog->getPositionY(), 96, 0.01f);
+
+    const PlomButton* first = dialog->addTextButton("a", 1);
+    EXPECT_FLOAT_EQ(first->getPositionX(), 320);
+    const PlomButton* second = dialog->addTextButton("b", 2);
+    const PlomButton* third = dialog->addTextButton("c", 3);
+    EXPECT_FLOAT_EQ(first->getPositionX(), 128);
+    EXPECT_FLOAT_EQ(second->getPositionX(), 320);
+    EXPECT_FLOAT_EQ(third->getPositionX(), 512);
+}
+
+TEST_F(PlomDialogTest, PressesAndClosingGoToTheInnermostOfAChain) {
+    const Ref<PlomDialog> outer = open(host, &listener);
+    const PlomButton* outerButton = outer->addTextButton("outer", 1);
+    testing_support::RecordingListener innerListener;
+    open(outer, &innerListener)->addTextButton("inner", 2);
+
+    tap(outerButton->convertToWorldSpace({}));
+    press(2);
+    EXPECT_THAT(listener.pressed, IsEmpty());
+    EXPECT_THAT(innerListener.pressed, ElementsAre(2));
+
+    press(PlomDialog::kOwnCloseId);
+    EXPECT_EQ(outer->getChildDialog(), nullptr);
+    EXPECT_FALSE(host->enabled);
+    press(1);
+    EXPECT_THAT(listener.pressed, ElementsAre(1));
+
+    press(PlomDialog::kOwnCloseId);
+    EXPECT_TRUE(outer->isClosing());
+    EXPECT_TRUE(host->enabled);
+    EXPECT_THAT(host->getChildren(), IsEmpty());
+}
+
+TEST_F(PlomDialogTest, ASecondChildReplacesTheFirst) {
+    PlomDialog* outer = open(host, nullptr);
+    const Ref<PlomDialog> first = open(outer, nullptr);
+    const PlomDialog* second = open(outer, nullptr);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(outer->getChildDialog(), second);
+}
+
+TEST_F(PlomDialogTest, ACloseButtonWithItsOwnIdLeavesTheClosingToTheListener) {
+    PlomDialog* dialog = PlomDialog::create(host, &listener, {0.8f, 0.8f});
+    dialog->addClosebutton(15);
+    press(15);
+    EXPECT_THAT(listener.pressed, ElementsAre(15));
+    EXPECT_FALSE(dialog->isClosing());
+}
+
+TEST_F(PlomDialogTest, TheBodyShrinksUntilItFitsOrCanShrinkNoMore) {
+    PlomDialog* dialog = open(host, nullptr);
+    const float unit = kWindow.height / 800;
+    const auto setWords = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "swing ";
+        dialog->setBody(text);
+        return bodyOf(dialog);
+    };
+    EXPECT_FLOAT_EQ(setWords(1)->getScale(), 1.4f * unit);
+    const PlomLabel* shrunk = setWords(60);
+    EXPECT_LT(shrunk->getScale(), 1.3f * unit);
+    EXPECT_LT(shrunk->getRealH(), 0.68f * dialog->getContentSize().height);
+    EXPECT_NEAR(setWords(3000)->getScale(), 0.14f * unit, 0.001f);
+}
+
+}  // namespace
+}  // namespace aiora
