@@ -7,6 +7,7 @@
 #include "game/round/Tutorial.h"
 #include "model/SettingsPlayer.h"
 #include "ui/LoadingScene.h"
+#include "ui/PlomButton.h"
 
 namespace testing_support {
 
@@ -51,6 +52,20 @@ GameScene* GameFixture::startRound() {
     for (int i = 0; i < kMostFramesToLoad && !settings()->gameListener; ++i) frames();
     frames();
     return dynamic_cast<GameScene*>(settings()->gameListener);
+}
+
+PlomButton* GameFixture::findButton(int id) {
+    for (engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
+        auto* button = dynamic_cast<PlomButton*>(node);
+        if (button && button->getId() == id && button->isVisibleWithAncestors()) return button;
+    }
+    return nullptr;
+}
+
+void GameFixture::press(int id) {
+    const PlomButton* button = findButton(id);
+    ASSERT_NE(button, nullptr) << "no visible button " << id;
+    tap(button->convertToWorldSpace({}));
 }
 
 Settings* GameFixture::settings() {

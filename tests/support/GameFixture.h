@@ -5,6 +5,7 @@
 namespace aiora {
 class GameScene;
 class MenuSceneQuellara;
+class PlomButton;
 class Settings;
 class SettingsPlayer;
 }  // namespace aiora
@@ -27,6 +28,11 @@ protected:
     void skipTutorial();
     // Runs until a new round on the current level is on stage, pushed over the menu.
     aiora::GameScene* startRound();
+
+    // The front-most visible button with that id; null when there is none.
+    static aiora::PlomButton* findButton(int id);
+    // Taps that button, and fails the test without one.
+    void press(int id);
 
     static aiora::Settings* settings();
     static aiora::SettingsPlayer* player();

@@ -89,7 +89,7 @@ TEST_F(LocalizationTest, TheAnswerToAMissingKeyOutlivesTheKeyAndIsReported) {
 
     EXPECT_EQ(Localization::getStrOrLiteral("Plain words"), "Plain words");
     EXPECT_THAT(missingNames(), Contains("nowhere"));
-    EXPECT_THAT(missingNames(), Not(Contains("Plain words")));
+    EXPECT_THAT(missingNames(), testing::Not(Contains("Plain words")));
 }
 
 TEST_F(LocalizationTest, NoTranslationCanAbuseItsPlaceholders) {

@@ -1,0 +1,170 @@
+#include "screens/menu/MenuSceneQuellara.h"
+
+#include <gmock/gmock.h>
+
+#include "app/Settings.h"
+#include "engine/scene/Director.h"
+#include "game/round/TutorialHandler.h"
+#include "model/Character.h"
+#include "model/SettingsPlayer.h"
+#include "screens/menu/BuyComplete.h"
+#include "screens/menu/GetMoreCoins.h"
+#include "screens/menu/IntroScreen.h"
+#include "screens/menu/MenuButtonId.h"
+#include "screens/shop/ShopMenu.h"
+#include "screens/shop/TaskList.h"
+#include "support/GameFixture.h"
+#include "ui/LoadingScene.h"
+#include "ui/PlomDialog.h"
+#include "ui/SlideMenu.h"
+
+namespace aiora {
+namespace {
+
+using namespace engine;
+
+constexpr int kFramesToSlide = 65;
+
+class MenuSceneQuellaraTest : public testing_support::GameFixture {
+protected:
+    MenuSceneQuellaraTest() {
+        skipTutorial();
+        menu = launchMenu();
+    }
+
+    // The back-most visible one on stage.
+    template <class T>
+    static T* shown() {
+        T* found = nullptr;
+        for (Node* node : Director::get().getRunningScene()->listFrontToBack()) {
+            if (auto* match = dynamic_cast<T*>(node); match && match->isVisibleWithAncestors()) found = match;
+        }
+        return found;
+    }
+
+    static Character* scrollToCharacterForSale() {
+        int index = 0;
+        while (settings()->getCharacterInIndex(index)->isUnlocked()) ++index;
+        shown<SlideMenu>()->jumpTo(index);
+        return settings()->getCharacterInIndex(index);
+    }
+
+    void goToLevels(int playButton = kMenuPlay) {
+        press(playButton);
+        frames(kFramesToSlide);
+    }
+
+    MenuSceneQuellara* menu = nullptr;
+};
+
+TEST_F(MenuSceneQuellaraTest, ButtonsAndTheBackKeyWaitForTheScreensToSlide) {
+    press(kMenuPlay);
+    backKey();
+    frames(28);
+    EXPECT_FALSE(menu->plomButtonPressable(kMenuBack));
+    frames(3);
+    EXPECT_TRUE(menu->plomButtonPressable(kMenuBack));
+    frames(kFramesToSlide);
+    ASSERT_EQ(findButton(kMenuPlay), nullptr);
+
+    backKey();
+    frames(kFramesToSlide);
+    backKey();
+    press(kMenuExitYes);
+    EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(MenuSceneQuellaraTest, ACharacterIsSoldOnlyForItsFullPrice) {
+    const Character* character = scrollToCharacterForSale();
+    player()->modifyCoinsAndSave(character->getPrice() - 1 - player()->getCoins());
+    press(kMenuPlay);
+    press(kMenuBuy);
+    EXPECT_FALSE(character->isUnlocked());
+    EXPECT_NE(shown<GetMoreCoins>(), nullptr);
+
+    backKey();
+    player()->modifyCoinsAndSave(1);
+    press(kMenuPlay);
+    press(kMenuBuy);
+    EXPECT_TRUE(character->isUnlocked());
+    EXPECT_EQ(player()->getCoins(), 0);
+    EXPECT_EQ(settings()->getCharacter(), character);
+}
+
+TEST_F(MenuSceneQuellaraTest, DecliningGoesOnToTheLevelsOnlyFromTheDialogThatPlayOpened) {
+    const Character* owned = settings()->getCharacter();
+    Character* forSale = scrollToCharacterForSale();
+    press(kMenuPlay);
+    backKey();
+    menu->tryToBuyItem(forSale);
+    goToLevels(kMenuCancelBuy);
+    EXPECT_EQ(findButton(kMenuPlayLevel), nullptr);
+
+    press(kMenuPlay);
+    goToLevels(kMenuCancelBuy);
+    EXPECT_NE(findButton(kMenuPlayLevel), nullptr);
+    EXPECT_EQ(settings()->getCharacter(), owned);
+}
+
+TEST_F(MenuSceneQuellaraTest, ALockedLevelStartsOnlyInKidsModeWhichHasNoShop) {
+    goToLevels();
+    shown<SlideMenu>()->jumpTo(4);
+    press(kMenuPlayLevel);
+    EXPECT_EQ(shown<ShopMenu>(), nullptr);
+    press(kMenuBack);
+    frames(kFramesToSlide);
+
+    goToLevels(kMenuPlayKidsMode);
+    press(kMenuCoins);
+    press(kMenuPlayLevel);
+    EXPECT_NE(shown<LoadingScene>(), nullptr);
+    EXPECT_EQ(settings()->getCurrentLevel(), LEVEL_5);
+}
+
+TEST_F(MenuSceneQuellaraTest, RewardNoticesComeOneAtATimeAndThenTheInterruptedPanelReturns) {
+    goToLevels();
+    press(kMenuTaskList);
+    for (BillingEnum item : {BILLING_REWARD_WALL_1, BILLING_REWARD_WALL_1, BILLING_REWARD_WALL_2,
+                             BILLING_VIDEO_COINS_MENU, BILLING_REWARD_WALL_2}) {
+        menu->purchaseStatusChanged(true, item);
+    }
+    for (BillingEnum expected : {BILLING_REWARD_WALL_1, BILLING_VIDEO_COINS_MENU, BILLING_REWARD_WALL_2}) {
+        tap({640, 360});
+        ASSERT_NE(shown<BuyComplete>(), nullptr);
+        EXPECT_EQ(shown<BuyComplete>()->getBillingEnum(), expected);
+        EXPECT_EQ(shown<TaskList>(), nullptr);
+        frames(61);
+        tap({640, 360});
+    }
+    EXPECT_EQ(shown<BuyComplete>(), nullptr);
+    EXPECT_NE(shown<TaskList>(), nullptr);
+}
+
+TEST_F(MenuSceneQuellaraTest, TheBackKeyClosesTheRewardWallChooserBeforeTheOffers) {
+    press(kMenuCoins);
+    tap({640, 300});
+    ASSERT_NE(shown<PlomDialog>(), nullptr);
+    backKey();
+    EXPECT_EQ(shown<PlomDialog>(), nullptr);
+    EXPECT_NE(shown<GetMoreCoins>(), nullptr);
+    backKey();
+    EXPECT_NE(findButton(kMenuPlay), nullptr);
+}
+
+TEST_F(MenuSceneQuellaraTest, TheComicRunsItsLengthUndisturbedAndLeadsToARoundWithAnOwnedCharacter) {
+    TutorialHandler::resetTutorialsTemporarily();
+    scrollToCharacterForSale();
+    press(kMenuPlay);
+    menu->purchaseStatusChanged(true, BILLING_REWARD_WALL_1);
+    EXPECT_EQ(shown<BuyComplete>(), nullptr);
+
+    int frameCount = 0;
+    for (; shown<IntroScreen>() && frameCount < 2000; ++frameCount) frames();
+    EXPECT_NEAR(frameCount / 60.0, 29.7, 0.15);
+    EXPECT_NE(shown<LoadingScene>(), nullptr);
+    Director::get().enterBackground();
+    EXPECT_TRUE(settings()->getCharacter()->isUnlocked());
+}
+
+}  // namespace
+}  // namespace aiora
