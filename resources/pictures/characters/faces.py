@@ -43,7 +43,8 @@ def eye(x, y, rx, ry, iris, mood, skin, lash=0):
     edge = y - ry + 2 * ry * mood.lid
     lid = outlined(box(x - rx - 4, edge - 2 * ry, 2 * rx + 8, 2 * ry), shadow(skin, 0.7), 4) if mood.lid else ""
     flick = [(x, y - ry), (x + lash * rx * 0.8, y - ry * 0.6), (x + lash * (rx + 12), y - ry * 0.85)]
-    return group(fill(tube(flick, (7, 11, 0)), INK) if lash else None, outlined(ball, WHITE, 3.2), clip(ball, gaze, lid))
+    return group(fill(tube(flick, (7, 11, 0)), INK) if lash else None, outlined(ball, WHITE, 3.2),
+                 clip(ball, gaze, lid))
 
 
 def brows(left, right, y, mood, colour, weight=8):
