@@ -1,0 +1,76 @@
+#include "screens/round/GameTimers.h"
+
+#include "app/Settings.h"
+#include "game/round/GameEngine.h"
+#include "game/round/GameScene.h"
+#include "model/SettingsPlayer.h"
+#include "screens/menu/GetMoreCoins.h"
+#include "support/GameFixture.h"
+
+namespace aiora {
+namespace {
+
+constexpr int kBuyContinue = 8988;
+constexpr int kBuyRopes = 8990;
+
+class GameTimersTest : public testing_support::GameFixture {
+protected:
+    GameTimersTest() {
+        skipTutorial();
+        scene = startRound();
+    }
+
+    bool roundIsHeld() const { return scene->getGameEngine()->getGameState() == GAME_STATE_PAUSED; }
+
+    GameScene* scene = nullptr;
+};
+
+TEST_F(GameTimersTest, TheContinueOfferRunsOutAfterFiveSeconds) {
+    scene->showBuyAirbagDialog(0);
+    frames(295);
+    EXPECT_NE(findButton(kBuyContinue), nullptr);
+    EXPECT_TRUE(roundIsHeld());
+
+    frames(10);
+    EXPECT_EQ(findButton(kBuyContinue), nullptr);
+    EXPECT_FALSE(roundIsHeld());
+}
+
+TEST_F(GameTimersTest, TheContinueOfferWaitsForAPlayerWhoWentForCoins) {
+    scene->showBuyAirbagDialog(0);
+    press(kBuyContinue);
+    ASSERT_NE(shown<GetMoreCoins>(), nullptr);
+
+    settings()->modifyCoinsAndSave(1000 - player()->getCoins());
+    scene->purchaseStatusChanged(true, BILLING_REWARD_WALL_1);
+    frames(70);
+    tap({640, 700});
+    EXPECT_EQ(scene->getGameOverLayer(), nullptr);
+
+    frames(400);
+    EXPECT_TRUE(roundIsHeld());
+    press(kBuyContinue);
+    EXPECT_EQ(player()->getCoins(), 0);
+    EXPECT_FALSE(roundIsHeld());
+}
+
+TEST_F(GameTimersTest, ARopePackAddsFiveRopesAndRaisesThePrice) {
+    settings()->modifyCoinsAndSave(1500 - player()->getCoins());
+    const int ropes = scene->getGameEngine()->ropesLeft();
+    scene->buyMoreRopes();
+    press(kBuyRopes);
+    EXPECT_EQ(scene->getGameEngine()->ropesLeft(), ropes + 5);
+    EXPECT_EQ(player()->getCoins(), 500);
+
+    scene->buyMoreRopes();
+    press(kBuyRopes);
+    EXPECT_NE(shown<GetMoreCoins>(), nullptr);
+    backKey();
+    EXPECT_TRUE(roundIsHeld());
+    backKey();
+    EXPECT_FALSE(roundIsHeld());
+    EXPECT_EQ(player()->getCoins(), 500);
+}
+
+}  // namespace
+}  // namespace aiora

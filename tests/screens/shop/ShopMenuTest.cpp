@@ -1,0 +1,125 @@
+#include "screens/shop/ShopMenu.h"
+
+#include "app/Settings.h"
+#include "model/ConsumableItem.h"
+#include "model/LivesHandler.h"
+#include "model/SettingsPlayer.h"
+#include "model/ShopItem.h"
+#include "screens/menu/GetMoreCoins.h"
+#include "screens/menu/MenuSceneQuellara.h"
+#include "screens/shop/TaskList.h"
+#include "support/GameFixture.h"
+#include "ui/PlomDialog.h"
+
+namespace aiora {
+namespace {
+
+enum ButtonId {
+    kReloadLives = 4,
+    kPlay = 4444,
+    kAirbagToggle = 5544,
+    kStartBoostToggle = 5545,
+    kLives = 5555,
+    kRopeTile = 8000,
+    kBuyRope = 8004,
+    kTutorialOk = 8011,
+};
+
+class ShopMenuTest : public testing_support::GameFixture {
+protected:
+    ShopMenuTest() {
+        skipTutorial();
+        menu = launchMenu();
+    }
+
+    ShopMenu* openShop(int coins, bool withTutorial = false) {
+        settings()->modifyCoinsAndSave(coins - player()->getCoins());
+        if (!withTutorial) player()->incrementAmountOfShopTutorialShown(false);
+        menu->showShopMenu();
+        frames();
+        return shown<ShopMenu>();
+    }
+
+    static bool isOn(ConsumableItemType boost) { return player()->getConsumableItem(boost)->isEnabled(); }
+
+    MenuSceneQuellara* menu = nullptr;
+};
+
+TEST_F(ShopMenuTest, TheTutorialPaysOnceAndLetsOnlyItsOwnStepsThrough) {
+    ShopMenu* shop = openShop(200, true);
+    EXPECT_EQ(player()->getCoins(), 400);
+    press(kTutorialOk);
+
+    press(kAirbagToggle);
+    press(kPlay);
+    EXPECT_FALSE(isOn(CONSUMABLE_AIRBAG));
+    EXPECT_EQ(shown<TaskList>(), nullptr);
+
+    press(kStartBoostToggle);
+    EXPECT_TRUE(isOn(CONSUMABLE_START_BOOST));
+    press(kPlay);
+    EXPECT_NE(shown<TaskList>(), nullptr);
+
+    shop->close();
+    menu->showShopMenu();
+    EXPECT_EQ(findButton(kTutorialOk), nullptr);
+    EXPECT_EQ(player()->getCoins(), 400);
+}
+
+TEST_F(ShopMenuTest, ABoostNeedsTheCoinsThatTheOthersLeave) {
+    openShop(399);
+    press(kAirbagToggle);
+    EXPECT_EQ(settings()->getCoinsNew(), 199);
+
+    press(kStartBoostToggle);
+    EXPECT_NE(shown<GetMoreCoins>(), nullptr);
+    EXPECT_TRUE(isOn(CONSUMABLE_AIRBAG));
+    EXPECT_FALSE(isOn(CONSUMABLE_START_BOOST));
+}
+
+TEST_F(ShopMenuTest, AnUpgradeDialogWaitsUnderTheCoinOffers) {
+    const ShopItem* rope = player()->getShopItem(SHOPITEM_ROPE);
+    const int level = rope->getItemLevel();
+    ShopMenu* shop = openShop(rope->getItemPrice() - 1);
+    press(kRopeTile);
+    press(kBuyRope);
+    EXPECT_NE(shown<GetMoreCoins>(), nullptr);
+    EXPECT_EQ(findButton(kBuyRope), nullptr);
+
+    settings()->modifyCoinsAndSave(1);
+    backKey();
+    EXPECT_FALSE(shop->plomButtonPressable(kPlay));
+    press(kBuyRope);
+    EXPECT_EQ(rope->getItemLevel(), level + 1);
+    EXPECT_EQ(player()->getCoins(), 0);
+    EXPECT_TRUE(shop->plomButtonPressable(kPlay));
+}
+
+TEST_F(ShopMenuTest, WithoutLivesPlayOffersTheReload) {
+    LivesHandler* lives = player()->getLivesHandler();
+    while (lives->getLivesRemaining() > 0) lives->decreaseLife();
+    openShop(0);
+    press(kPlay);
+    EXPECT_EQ(shown<TaskList>(), nullptr);
+
+    press(kReloadLives);
+    EXPECT_TRUE(lives->hasMaxLives());
+    EXPECT_EQ(shown<PlomDialog>(), nullptr);
+}
+
+TEST_F(ShopMenuTest, BuildingTheLivesDialogAgainLeavesNoOldOneBehind) {
+    ShopMenu* shop = openShop(0);
+    press(kLives);
+    press(kReloadLives);
+    ASSERT_NE(shop->getDialog()->getChildDialog(), nullptr);
+
+    player()->completeHasRequestedFriends();
+    frames();
+    ASSERT_EQ(shop->getDialog()->getChildDialog(), nullptr);
+    backKey();
+    EXPECT_EQ(shown<PlomDialog>(), nullptr);
+    EXPECT_TRUE(shop->plomButtonPressable(kPlay));
+}
+
+}  // namespace
+}  // namespace aiora

@@ -1,0 +1,60 @@
+#include "screens/social/Messages.h"
+
+#include "app/Settings.h"
+#include "model/SettingsPlayer.h"
+#include "screens/menu/MenuSceneQuellara.h"
+#include "services/messages/MessageStore.h"
+#include "support/GameFixture.h"
+#include "ui/Localization.h"
+
+namespace aiora {
+namespace {
+
+enum ButtonId { kClose = 0, kNextPage = 1, kFirstRow = 1000 };
+
+class MessagesTest : public testing_support::GameFixture {
+protected:
+    Messages* openInbox(int count, PlomMessageType type) {
+        MenuSceneQuellara* menu = launchMenu();
+        for (int i = 0; i < count; ++i) {
+            settings()->getMsgStore()->addNewMessages({{std::to_string(i), "", "4711", "Ariadne", "me", type, ""}});
+        }
+        Messages* inbox = Messages::create(menu, settings());
+        inbox->show();
+        return inbox;
+    }
+};
+
+TEST_F(MessagesTest, CollectingTheLastPagesOnlyGiftTurnsBackAPage) {
+    openInbox(11, MESSAGE_COINS_GIFT);
+    const std::string title = Localization::getStr("messages");
+    const int coins = player()->getCoins();
+    press(kNextPage);
+    press(kNextPage);
+    EXPECT_TRUE(showsText(title + " 3/3"));
+
+    press(kFirstRow + 10);
+    EXPECT_EQ(player()->getCoins(), coins + 200);
+    EXPECT_TRUE(showsText(title + " 2/2"));
+    EXPECT_NE(findButton(kFirstRow + 9), nullptr);
+}
+
+TEST_F(MessagesTest, WhatCannotBeAnsweredStaysInTheInbox) {
+    Messages* inbox = openInbox(1, MESSAGE_OTHER);
+    settings()->getMsgStore()->addNewMessages({{"plea", "", "4711", "Ariadne", "me", MESSAGE_LIFE_REQUEST, ""}});
+    frames();
+
+    press(kFirstRow);
+    ASSERT_NE(inbox->getChildDialog(), nullptr);
+    press(PlomDialog::kOwnCloseId);
+    // Logged out, and a row that the store no longer has.
+    press(kFirstRow + 1);
+    inbox->plomButtonPressed(kFirstRow + 2);
+    EXPECT_EQ(inbox->totalMessages(), 2);
+
+    press(kClose);
+    EXPECT_EQ(shown<Messages>(), nullptr);
+}
+
+}  // namespace
+}  // namespace aiora
