@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "game/round/GameScene.h"
 #include "game/round/Tutorial.h"
 #include "model/SettingsPlayer.h"
@@ -52,6 +53,14 @@ GameScene* GameFixture::startRound() {
     for (int i = 0; i < kMostFramesToLoad && !settings()->gameListener; ++i) frames();
     frames();
     return dynamic_cast<GameScene*>(settings()->gameListener);
+}
+
+bool GameFixture::showsText(std::string_view text) {
+    for (engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
+        const auto* label = dynamic_cast<engine::Label*>(node);
+        if (label && label->getString() == text && label->isVisibleWithAncestors()) return true;
+    }
+    return false;
 }
 
 PlomButton* GameFixture::findButton(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Director.h"
 #include "support/EngineFixture.h"
 
 namespace aiora {
@@ -29,6 +30,16 @@ protected:
     // Runs until a new round on the current level is on stage, pushed over the menu.
     aiora::GameScene* startRound();
 
+    // The back-most visible node of that type; null when there is none.
+    template <class T>
+    static T* shown() {
+        T* found = nullptr;
+        for (engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
+            if (auto* match = dynamic_cast<T*>(node); match && match->isVisibleWithAncestors()) found = match;
+        }
+        return found;
+    }
+    static bool showsText(std::string_view text);
     // The front-most visible button with that id; null when there is none.
     static aiora::PlomButton* findButton(int id);
     // Taps that button, and fails the test without one.

@@ -1,5 +1,3 @@
-#include "screens/menu/MenuSceneQuellara.h"
-
 #include <gmock/gmock.h>
 
 #include "app/Settings.h"
@@ -11,6 +9,7 @@
 #include "screens/menu/GetMoreCoins.h"
 #include "screens/menu/IntroScreen.h"
 #include "screens/menu/MenuButtonId.h"
+#include "screens/menu/MenuSceneQuellara.h"
 #include "screens/shop/ShopMenu.h"
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
@@ -30,16 +29,6 @@ protected:
     MenuSceneQuellaraTest() {
         skipTutorial();
         menu = launchMenu();
-    }
-
-    // The back-most visible one on stage.
-    template <class T>
-    static T* shown() {
-        T* found = nullptr;
-        for (Node* node : Director::get().getRunningScene()->listFrontToBack()) {
-            if (auto* match = dynamic_cast<T*>(node); match && match->isVisibleWithAncestors()) found = match;
-        }
-        return found;
     }
 
     static Character* scrollToCharacterForSale() {
