@@ -1,0 +1,64 @@
+#include "app/Settings.h"
+#include "game/round/GameEngine.h"
+#include "game/round/GameScene.h"
+#include "screens/round/ScoreBar.h"
+#include "support/RoundFixture.h"
+#include "tasks/Achievement.h"
+#include "ui/PU.h"
+
+namespace aiora {
+namespace {
+
+using HeadsUpDisplayTest = testing_support::RoundFixture;
+
+TEST_F(HeadsUpDisplayTest, CountersFollowTheRoundAndGiveWayToThePausePanel) {
+    begin();
+    launch();
+    round->addCoin(45, COIN_SOURCE_PLAYER);
+    moveTo({20, 321.5f});
+    const std::string coins = "0090 " + PU::coinChar();
+    EXPECT_TRUE(shows(coins));
+    EXPECT_TRUE(shows("321"));
+
+    tap({30, kWindow.height - 30});
+    ASSERT_TRUE(scene->isPauseLayerVisible());
+    EXPECT_FALSE(shows(coins));
+    scene->resumeGame();
+    EXPECT_TRUE(shows(coins));
+}
+
+TEST_F(HeadsUpDisplayTest, BannersShowOneAfterAnother) {
+    begin();
+    Achievement* first = settings()->checkpointTask.get();
+    Achievement* second = settings()->petUnlockedTask.get();
+    scene->showAchievementCompleted(first);
+    // No set of tasks is done, so this one has nothing to say.
+    scene->showAchievementCompleted(settings()->levelupTask.get());
+    scene->showAchievementCompleted(second);
+    frames(280);
+    EXPECT_TRUE(shows(first->getTitle()));
+    frames(20);
+    EXPECT_TRUE(shows(second->getTitle()));
+    frames(290);
+    EXPECT_FALSE(shows(second->getTitle()));
+}
+
+TEST_F(HeadsUpDisplayTest, TheScoreBarIsRebuiltOnceAfterAReturnToTheForeground) {
+    begin();
+    const ScoreBar* bar = nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (!bar) bar = dynamic_cast<ScoreBar*>(child);
+    }
+    ASSERT_NE(bar, nullptr);
+
+    const auto original = bar->getChildren();
+    scene->enterForeground();
+    frames();
+    const auto rebuilt = bar->getChildren();
+    EXPECT_NE(rebuilt, original);
+    frames();
+    EXPECT_EQ(bar->getChildren(), rebuilt);
+}
+
+}  // namespace
+}  // namespace aiora

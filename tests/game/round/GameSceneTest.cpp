@@ -1,0 +1,167 @@
+#include "game/round/GameScene.h"
+
+#include "app/Settings.h"
+#include "engine/scene/Director.h"
+#include "game/player/Player.h"
+#include "game/round/GameEngine.h"
+#include "model/LevelItem.h"
+#include "model/SettingsPlayer.h"
+#include "support/RoundFixture.h"
+
+namespace aiora {
+namespace {
+
+using engine::Director;
+
+constexpr int kBuyContinue = 8988;
+constexpr int kBuyRopes = 8990;
+constexpr int kGoToNextLevel = 8992;
+
+class GameSceneTest : public testing_support::RoundFixture {
+protected:
+    // A launched round of a player who is offered things, with 10 coins picked up (doubled) and none banked.
+    void beginAsVeteran(int coins = 0) {
+        for (int i = 0; i < 6; ++i) settings()->incrementPlayedGamesAmount();
+        player()->modifyCoinsAndSave(coins - player()->getCoins());
+        begin();
+        launch();
+        round->addCoin(10, COIN_SOURCE_PLAYER);
+    }
+
+    void expectReportedOnce() {
+        frames(200);
+        backgroundAndBack();
+        EXPECT_TRUE(scene->isGameOver());
+        EXPECT_FALSE(scene->isPauseLayerVisible());
+        EXPECT_EQ(settings()->getPlayedGamesAmount(), 7);
+        EXPECT_EQ(player()->getCoins(), round->getCollectedCoins());
+        EXPECT_EQ(player()->getLevelItem(LEVEL_1)->getHighscore(), round->getScore());
+    }
+
+    void backgroundAndBack() {
+        Director::get().enterBackground();
+        Director::get().enterForeground();
+        frames();
+    }
+};
+
+TEST_F(GameSceneTest, TheCountdownReportsTwoSecondsAfterDeath) {
+    beginAsVeteran();
+    fallAt(100);
+    frames(115);
+    EXPECT_FALSE(scene->isGameOver());
+    frames(10);
+    EXPECT_TRUE(scene->isGameOver());
+    expectReportedOnce();
+}
+
+TEST_F(GameSceneTest, PausingDuringTheCountdownReportsAtOnce) {
+    beginAsVeteran();
+    fallAt(100);
+    backgroundAndBack();
+    EXPECT_TRUE(scene->isGameOver());
+    expectReportedOnce();
+}
+
+TEST_F(GameSceneTest, GoingOnToTheNextLevelReportsAtOnce) {
+    beginAsVeteran();
+    const LevelItem* next = player()->getLevelItem(LEVEL_2);
+    moveTo({static_cast<float>(next->getScoreNeededToUnlock()) + 12, 300});
+    ASSERT_EQ(round->getGameState(), GAME_STATE_PAUSED);
+    press(kGoToNextLevel);
+    EXPECT_TRUE(scene->isGameOver());
+    EXPECT_EQ(settings()->getLevelUnlockedInPreviousPlay(), LEVEL_2);
+    expectReportedOnce();
+}
+
+TEST_F(GameSceneTest, EveryCoinIsBankedOnceOverPauseBackgroundAndExit) {
+    beginAsVeteran();
+    moveTo({50, 500});
+    backKey();
+    EXPECT_TRUE(scene->isPauseLayerVisible());
+    EXPECT_EQ(player()->getCoins(), 20);
+    backgroundAndBack();
+    EXPECT_EQ(round->getGameState(), GAME_STATE_PAUSED);
+    backKey();
+    EXPECT_EQ(round->getGameState(), GAME_STATE_RUNNING);
+    EXPECT_DOUBLE_EQ(Director::get().getFrameInterval(), 1.0 / 60);
+
+    round->addCoin(3, COIN_SOURCE_FLIP);
+    const testing_support::LogRecord log;
+    scene->menuExitCallback(nullptr, true);
+    scene->menuExitCallback(nullptr, true);
+    frames(2);
+    EXPECT_EQ(log.count("already exited!"), 1);
+    EXPECT_FALSE(Director::get().hasEnded());
+    EXPECT_EQ(settings()->sceneState, SCENE_STATE_MENU);
+
+    restart();
+    EXPECT_EQ(player()->getCoins(), 26);
+}
+
+TEST_F(GameSceneTest, ARestartBanksWhatThePetFoundAfterTheReport) {
+    beginAsVeteran();
+    fallAt(100);
+    scene->pause();
+    round->addCoin(1, COIN_SOURCE_PET);
+    const int collected = round->getCollectedCoins();
+    scene->menuRestartCallback();
+    ASSERT_TRUE(runUntil([] { return settings()->gameListener != nullptr; }));
+    EXPECT_EQ(player()->getCoins(), collected);
+    EXPECT_FALSE(settings()->restartRequested);
+    EXPECT_TRUE(settings()->gameListener->isGameOn());
+}
+
+TEST_F(GameSceneTest, ContinuesGrowDearerAndEachThrowsTheCharacterBackUp) {
+    beginAsVeteran(35'000);
+    int spent = 0;
+    for (const int price : {1000, 4000, 10'000, 20'000}) {
+        fallAt(3100);
+        ASSERT_TRUE(round->isShowingAirbagDialog());
+        spent += price;
+        press(kBuyContinue);
+        ASSERT_TRUE(runUntil([this] { return round->getHeight() > 15 && !character()->getAirBag(); }));
+        round->addCurrentlyCollectedCoinsToPlayer();
+        EXPECT_EQ(player()->getCoins(), 35'000 - spent + round->getCollectedCoins());
+    }
+    EXPECT_EQ(scene->getCurrentMoreRopesPrice(), 1000);
+
+    fallAt(3100);
+    EXPECT_TRUE(runUntil([this] { return scene->isGameOver(); }));
+}
+
+TEST_F(GameSceneTest, AContinueOfferWaitsOutThePausePanel) {
+    beginAsVeteran(1000);
+    fallAt(3100);
+    backgroundAndBack();
+    frames(400);
+    backKey();
+    frames(60);
+    EXPECT_FALSE(scene->isPauseLayerVisible());
+    EXPECT_EQ(round->getGameState(), GAME_STATE_PAUSED);
+
+    press(kBuyContinue);
+    EXPECT_TRUE(runUntil([this] { return round->getHeight() > 15; }));
+    EXPECT_TRUE(character()->isAlive());
+}
+
+TEST_F(GameSceneTest, WithNoRopesLeftATouchOffersFiveMore) {
+    beginAsVeteran(980);
+    moveTo({50, 900});
+    frames(10);
+    while (round->ropesLeft() > 0) tap({900, 600});
+    EXPECT_TRUE(showsKey("outofropesbuymore"));
+
+    tap({900, 600});
+    EXPECT_EQ(round->getGameState(), GAME_STATE_PAUSED);
+    const int coins = player()->getCoins();
+    press(kBuyRopes);
+    EXPECT_EQ(round->getGameState(), GAME_STATE_RUNNING);
+    EXPECT_EQ(player()->getCoins(), coins - 1000);
+    EXPECT_TRUE(shows("x 005"));
+    EXPECT_FALSE(showsKey("outofropeslabel"));
+    EXPECT_EQ(scene->getCurrentMoreRopesPrice(), 4000);
+}
+
+}  // namespace
+}  // namespace aiora
