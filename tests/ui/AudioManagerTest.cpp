@@ -1,10 +1,9 @@
-#include "ui/AudioManager.h"
-
 #include <gmock/gmock.h>
 
 #include "app/ISettings.h"
 #include "engine/audio/AudioEngine.h"
 #include "support/EngineFixture.h"
+#include "ui/AudioManager.h"
 #include "ui/Sound.h"
 
 namespace aiora {

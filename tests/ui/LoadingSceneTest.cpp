@@ -1,9 +1,8 @@
-#include "ui/LoadingScene.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
 #include "support/EngineFixture.h"
+#include "ui/LoadingScene.h"
 
 namespace aiora {
 namespace {

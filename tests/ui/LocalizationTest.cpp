@@ -1,5 +1,3 @@
-#include "ui/Localization.h"
-
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 #include "support/EngineFixture.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 namespace {
@@ -74,7 +73,8 @@ TEST_F(LocalizationTest, OnlyWrittenLineBreaksCountAndTheLaterEntryWins) {
 
 TEST_F(LocalizationTest, AnUnusableFileLeavesTheKeys) {
     ASSERT_TRUE(writeFileAtomically(dataPath("secret"), "leaked"));
-    const std::string entity = "<!DOCTYPE a [<!ENTITY e SYSTEM '" + dataPath("secret") + "'>]><a><s k='yes'>&e;</s></a>";
+    const std::string entity =
+        "<!DOCTYPE a [<!ENTITY e SYSTEM '" + dataPath("secret") + "'>]><a><s k='yes'>&e;</s></a>";
     for (const char* file : {"", "<a><s k='yes'>Yes</a>", "<!-- first --><a><s k='yes'>Yes</s></a>", entity.c_str()}) {
         writeLanguage("en", file);
         EXPECT_EQ(Localization::getStr("yes"), "yes") << file;
@@ -94,7 +94,7 @@ TEST_F(LocalizationTest, TheAnswerToAMissingKeyOutlivesTheKeyAndIsReported) {
 
 TEST_F(LocalizationTest, NoTranslationCanAbuseItsPlaceholders) {
     const std::pair<const char*, const char*> cases[] = {
-        {"%d of %s", "5 of %d"}, {"%s %s %s %n", "5 %d %s %n"}, {"100%% %d", "100% 5"},
+        {"%d of %s", "5 of %d"},    {"%s %s %s %n", "5 %d %s %n"},  {"100%% %d", "100% 5"},
         {"50% off %", "50% off %"}, {"{} %999999d", "{} %999999d"},
     };
     for (const auto& [text, expected] : cases) {

@@ -1,9 +1,8 @@
-#include "ui/PU.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
+#include "ui/PU.h"
 
 namespace aiora {
 namespace {

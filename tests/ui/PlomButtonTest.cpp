@@ -1,5 +1,3 @@
-#include "ui/PlomButton.h"
-
 #include <gmock/gmock.h>
 
 #include "RecordingListener.h"
@@ -7,6 +5,7 @@
 #include "support/GameFixture.h"
 #include "ui/Audio.h"
 #include "ui/PU.h"
+#include "ui/PlomButton.h"
 
 namespace aiora {
 namespace {

@@ -1,11 +1,10 @@
-#include "ui/PlomDialog.h"
-
 #include <gmock/gmock.h>
 
 #include "RecordingListener.h"
 #include "engine/scene/Scene.h"
 #include "support/GameFixture.h"
 #include "ui/PlomButton.h"
+#include "ui/PlomDialog.h"
 #include "ui/PlomLabel.h"
 
 namespace aiora {

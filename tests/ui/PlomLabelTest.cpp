@@ -1,9 +1,8 @@
-#include "ui/PlomLabel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/storage/Files.h"
 #include "support/EngineFixture.h"
+#include "ui/PlomLabel.h"
 
 namespace aiora {
 namespace {
@@ -43,7 +42,9 @@ TEST_F(PlomLabelTest, TheRealHeightFollowsLinesAlignmentAndScale) {
     }
 }
 
-TEST_F(PlomLabelTest, ThereIsNoLabelWithoutAFont) { EXPECT_EQ(PlomLabel::create("aa", "absent.fnt"), nullptr); }
+TEST_F(PlomLabelTest, ThereIsNoLabelWithoutAFont) {
+    EXPECT_EQ(PlomLabel::create("aa", "absent.fnt"), nullptr);
+}
 
 }  // namespace
 }  // namespace aiora

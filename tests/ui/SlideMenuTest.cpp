@@ -1,5 +1,3 @@
-#include "ui/SlideMenu.h"
-
 #include <gmock/gmock.h>
 
 #include "RecordingListener.h"
@@ -7,6 +5,7 @@
 #include "support/GameFixture.h"
 #include "ui/PU.h"
 #include "ui/PlomButton.h"
+#include "ui/SlideMenu.h"
 
 namespace aiora {
 namespace {
@@ -91,7 +90,8 @@ TEST_F(SlideMenuTest, ATapCentresANeighbourAndChoosesTheCentredSlide) {
 }
 
 TEST_F(SlideMenuTest, AButtonOnASlideKeepsItsTouchAndADisabledCarouselTakesNone) {
-    menu->getChildren().front()->addChild(PlomButton::create(PU::addNode(nullptr, 0, 0, 10, 10), nullptr, 50, 50, &listener, 41));
+    menu->getChildren().front()->addChild(
+        PlomButton::create(PU::addNode(nullptr, 0, 0, 10, 10), nullptr, 50, 50, &listener, 41));
     tap(kMiddle);
     menu->disable();
     tap(kMiddle + Vec2(50, 0));

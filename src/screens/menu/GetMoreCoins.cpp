@@ -6,12 +6,12 @@
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Backdrop.h"
+#include "screens/common/Buttons.h"
 #include "screens/common/Spinner.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/rewards/AbstractTapJoyInterface.h"
 #include "ui/Localization.h"
 #include "ui/PU.h"
-#include "ui/PlomButton.h"
 #include "ui/PlomDialog.h"
 #include "ui/SlideMenu.h"
 
@@ -82,8 +82,8 @@ GetMoreCoins::GetMoreCoins(IDialogParent* parent, Settings* settings, bool withE
     addOfferMenu((withExplanation ? 0.65f : 0.68f) * h);
     addBackdrop(this, "selpanel.png");
     addTitle(withExplanation);
-    PlomButton* close = PlomButton::create("buttons/button_close.png", "", 0.93f * w, 0.12f * h, this, kCloseButton);
-    addChild(PU::scaleNode(this, close, 0.19f, 0.19f), kCloseButtonZ);
+    addImageButton(this, "buttons/button_close.png", {0.93f * w, 0.12f * h}, {0.19f, 0.19f}, this, kCloseButton,
+                   kCloseButtonZ);
 }
 
 void GetMoreCoins::addOfferMenu(float height) {
@@ -177,8 +177,7 @@ void GetMoreCoins::showGetJarDialog() {
     float y = h - margin - rowHeight / 2;
     int id = kFirstWallButton;
     for (BillingEnum offer : kWallOffers) {
-        rewardWallDialog_->addChild(
-            PlomButton::create(createWallButtonFace(offer, w, rowHeight), nullptr, w / 2, y, this, id++));
+        addNodeButton(rewardWallDialog_, createWallButtonFace(offer, w, rowHeight), {w / 2, y}, this, id++);
         y -= rowHeight;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "platform/BaseClassAndroid.h"
 #include "screens/common/Backdrop.h"
+#include "screens/common/Buttons.h"
 #include "ui/IDialogParent.h"
 #include "ui/Localization.h"
 #include "ui/PU.h"
@@ -34,8 +35,8 @@ InfoScreen::InfoScreen(IDialogParent* parent, Vec2 sizeRatio) : host_(parent) {
     placePanel(this, parent, sizeRatio);
     addDimmer(this);
     const auto [w, h] = getContentSize();
-    PlomButton* close = PlomButton::create("buttons/button_exit.png", "", 0.9f * w, 0.15f * h, this, kCloseButton);
-    addChild(PU::scaleNode(this, close, 0.2f, 0.2f), kCloseButtonZ);
+    addImageButton(this, "buttons/button_exit.png", {0.9f * w, 0.15f * h}, {0.2f, 0.2f}, this, kCloseButton,
+                   kCloseButtonZ);
 
     PU::addSprite(this, "vossalogo.png", w / 2, h, 0.7f, 0.4f, 0.5f, 1);
     const std::string version = BaseClassAndroid::getPropertyFromPlatform("version");

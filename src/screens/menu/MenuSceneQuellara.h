@@ -130,9 +130,6 @@ private:
     void addPlayButtons();
     void addLevelCarousel();
     void addLevelButtons();
-    PlomButton* addButton(engine::Node* layer, const std::string& image, int id, engine::Vec2 position,
-                          engine::Vec2 fraction, int z = 0);
-    PlomButton* addPlayButton(engine::Node* layer, int id, int z);
     void addPageMarkers(SlideMenu* carousel, float inset, bool exactlyCentred);
 
     void forgetPanels();

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
+#include "screens/common/Buttons.h"
 #include "screens/menu/MenuButtonId.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "screens/menu/PageMarkers.h"
@@ -103,22 +104,22 @@ void MenuSceneQuellara::addSwitchRow(float y) {
     soundButton_ = addSwitch("buttons/button_sounds", kMenuSound, left, settings_->getSound());
     const float step = kSwitchSpacing * PU::getW(soundButton_);
     musicButton_ = addSwitch("buttons/button_music", kMenuMusic, left + step, settings_->getMusic());
-    addButton(mainLayer_, "buttons/button_options.png", kMenuOptions, {left + 2 * step, y}, kSwitchSize);
+    addImageButton(mainLayer_, "buttons/button_options.png", {left + 2 * step, y}, kSwitchSize, this, kMenuOptions);
 }
 
 // As wide as the three buttons below it.
 void MenuSceneQuellara::addSocialRow(float y) {
     const auto [width, height] = getContentSize();
     const Size row(3 * kSwitchSpacing * PU::getW(soundButton_), 0.9f * kSwitchSize.y * height);
-    const PlomButton* signIn = addButton(mainLayer_, "buttons/google.png", kMenuGamesService, {0.05f * width, y},
-                                         {row.width / width, row.height / height});
+    const PlomButton* signIn = addImageButton(mainLayer_, "buttons/google.png", {0.05f * width, y},
+                                              {row.width / width, row.height / height}, this, kMenuGamesService);
 
     const Size face(row.width - PU::getW(signIn), row.height);
     const float x = signIn->getPositionX() + row.width / 2;
     const auto addSocialButton = [&](const std::string& text, int id, bool visible) {
-        PlomButton* button = PlomButton::create(createSocialFace(face, text), nullptr, x, y, this, id);
+        PlomButton* button = addNodeButton(mainLayer_, createSocialFace(face, text), {x, y}, this, id);
         button->setVisible(visible);
-        return mainLayer_->addChild(button);
+        return button;
     };
     const bool loggedIn = settings_->isLoggedToFabo();
     loginButton_ = addSocialButton("", kMenuLogin, !loggedIn);
@@ -159,9 +160,11 @@ void MenuSceneQuellara::addPetCarousel() {
 }
 
 void MenuSceneQuellara::addPlayButtons() {
-    const PlomButton* play = addPlayButton(playLayer_, kMenuPlay, kMainPlayButtonZ);
-    addButton(playLayer_, "buttons/button_play_kidsmode.png", kMenuPlayKidsMode,
-              playButtonPos_ - Vec2(PU::getW(play), 0), proportionsOf(settings_).kidsModeButton, kCornerButtonZ);
+    const Proportions& proportions = proportionsOf(settings_);
+    const PlomButton* play =
+        addPlayButton(playLayer_, playButtonPos_, proportions.playButton, this, kMenuPlay, kMainPlayButtonZ);
+    addImageButton(playLayer_, "buttons/button_play_kidsmode.png", playButtonPos_ - Vec2(PU::getW(play), 0),
+                   proportions.kidsModeButton, this, kMenuPlayKidsMode, kCornerButtonZ);
 }
 
 void MenuSceneQuellara::addLevelCarousel() {
@@ -181,12 +184,14 @@ void MenuSceneQuellara::addLevelCarousel() {
 
 void MenuSceneQuellara::addLevelButtons() {
     const Size size = getContentSize();
-    const PlomButton* play = addPlayButton(levelLayer_, kMenuPlayLevel, kCornerButtonZ);
-    addButton(levelLayer_, "buttons/button_exit.png", kMenuBack,
-              {playButtonPos_.x - PU::getW(play), 0.11f * size.height}, {0.15f, 0.15f}, kCornerButtonZ);
+    const PlomButton* play = addPlayButton(levelLayer_, playButtonPos_, proportionsOf(settings_).playButton, this,
+                                           kMenuPlayLevel, kCornerButtonZ);
+    addImageButton(levelLayer_, "buttons/button_exit.png", {playButtonPos_.x - PU::getW(play), 0.11f * size.height},
+                   {0.15f, 0.15f}, this, kMenuBack, kCornerButtonZ);
 
     const auto addSideButton = [&](const std::string& image, int id, float y) {
-        return addButton(levelLayer_, image, id, {0.915f * size.width, y * size.height}, {0.17f, 0.17f}, kSideButtonZ);
+        return addImageButton(levelLayer_, image, {0.915f * size.width, y * size.height}, {0.17f, 0.17f}, this, id,
+                              kSideButtonZ);
     };
     addSideButton("buttons/google_achiements.png", kMenuAchievements, 0.38f);
     tasksButton_ = addSideButton("buttons/button_achievementsGOLD.png", kMenuTaskList, 0.58f);
@@ -197,20 +202,6 @@ void MenuSceneQuellara::addLevelButtons() {
     PU::doKidModeLabelEffect(label);
     label->setVisible(false);
     kidsModeLabel_ = label;
-}
-
-PlomButton* MenuSceneQuellara::addButton(Node* layer, const std::string& image, int id, Vec2 position, Vec2 fraction,
-                                         int z) {
-    PlomButton* button = PlomButton::create(image, "", position.x, position.y, this, id);
-    PU::scaleNode(this, button, fraction.x, fraction.y);
-    return layer->addChild(button, z);
-}
-
-PlomButton* MenuSceneQuellara::addPlayButton(Node* layer, int id, int z) {
-    const float fraction = proportionsOf(settings_).playButton;
-    PlomButton* button = addButton(layer, "buttons/button_play.png", id, playButtonPos_, {fraction, fraction}, z);
-    PU::throbbingAnim(button, 1, 1.1f, 0.5f);
-    return button;
 }
 
 void MenuSceneQuellara::addPageMarkers(SlideMenu* carousel, float inset, bool exactlyCentred) {

@@ -7,12 +7,12 @@
 #include "model/Character.h"
 #include "model/LevelItem.h"
 #include "model/Pet.h"
+#include "screens/common/Buttons.h"
 #include "screens/common/Motion.h"
 #include "screens/round/ScoreBar.h"
 #include "services/scores/ScoreDataListForGame.h"
 #include "ui/Localization.h"
 #include "ui/PU.h"
-#include "ui/PlomButton.h"
 
 namespace aiora {
 
@@ -27,16 +27,14 @@ constexpr Size kCharacterSlide{370, 512};
 void addNotice(Node* slide, float xShare, Vec2 fraction) {
     const auto [w, h] = slide->getContentSize();
     Sprite* notice = PU::addSprite(slide, "notice.png", xShare * w, 0.5f * h, fraction.x, fraction.y);
-    const ActionPtr swell = act::scaleBy(0.4f, 1.3f, 1.6f);
-    notice->runAction(act::repeatForever(act::sequence({swell, act::reverse(swell)})));
+    notice->runAction(act::repeatForever(thereAndBack(act::scaleBy(0.4f, 1.3f, 1.6f))));
 }
 
 void addLeaderboardButton(Node* card, const LevelCardOptions& options) {
     const auto [w, h] = card->getContentSize();
-    PlomButton* button = PlomButton::create("buttons/leaderboards4.png", "", 0.95f * w, 0.9f * h, options.listener,
-                                            options.leaderboardButtonId);
     const Vec2 fraction = PU::isSmallFont() ? Vec2(0.23f, 0.35f) : Vec2(0.1f, 0.25f);
-    card->addChild(PU::scaleNode(card, button, fraction.x, fraction.y));
+    addImageButton(card, "buttons/leaderboards4.png", {0.95f * w, 0.9f * h}, fraction, options.listener,
+                   options.leaderboardButtonId);
 }
 
 void addScoreBar(Node* card, const LevelItem& level) {

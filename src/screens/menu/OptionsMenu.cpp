@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/round/TutorialHandler.h"
 #include "screens/common/Backdrop.h"
+#include "screens/common/Buttons.h"
 #include "screens/menu/InfoScreen.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "services/social/FacebookInterfaceAndroid.h"
@@ -66,20 +67,19 @@ void OptionsMenu::addFrame() {
     const auto [w, h] = getContentSize();
     addBackdrop(contentLayer_, "shopbg.png");
     PU::addLabel(contentLayer_, Localization::getStr("options"), w / 2, 0.88f * h, 0.8f * w, 0.15f * h);
-    PlomButton* close = PlomButton::create("buttons/button_close.png", "", 0.9f * w, 0.12f * h, this, kCloseButton);
-    contentLayer_->addChild(PU::scaleNode(this, close, 0.2f, 0.2f), kCloseButtonZ);
-    PlomButton* info = PlomButton::create("buttons/button_info.png", "", 0.1f * w, 0.12f * h, this, kInfoButton);
-    contentLayer_->addChild(PU::scaleNode(this, info, 0.2f, 0.2f));
+    addImageButton(contentLayer_, "buttons/button_close.png", {0.9f * w, 0.12f * h}, {0.2f, 0.2f}, this, kCloseButton,
+                   kCloseButtonZ);
+    addImageButton(contentLayer_, "buttons/button_info.png", {0.1f * w, 0.12f * h}, {0.2f, 0.2f}, this, kInfoButton);
 }
 
 PlomButton* OptionsMenu::addWideButton(const std::string& textKey, int id, float y) {
     const auto [w, h] = getContentSize();
     const Size size(0.7f * w, kWideButtonHeight * h);
     Node* background = PU::addCappedXBg(nullptr, "buttons/buttonbg.png", 100, 0, 0, size.width, size.height);
-    PlomButton* button = PlomButton::create(background, nullptr, w / 2, y, this, id);
+    PlomButton* button = addNodeButton(contentLayer_, background, {w / 2, y}, this, id);
     const float textHeight = (PU::isSmallFont() ? 0.85f : 0.7f) * size.height;
     PU::addLabel(button, Localization::getStr(textKey), 0, 0, size.width, textHeight, 0.5f, 0.5f, kButtonTextZ);
-    return contentLayer_->addChild(button);
+    return button;
 }
 
 void OptionsMenu::addFlags(float top) {
@@ -89,9 +89,8 @@ void OptionsMenu::addFlags(float top) {
     for (const Flag& flag : kFlags) {
         Sprite* picture = Sprite::create(Localization::getImageNameWithLang("languages/button_EN.png", flag.language));
         PU::scaleNodeMaxSize(picture, 0.9f * cell.width, 0.9f * cell.height);
-        PlomButton* button = PlomButton::create(picture, nullptr, w / 2 + flag.column * cell.width,
-                                                top - (flag.row + 0.5f) * cell.height, this, id++);
-        contentLayer_->addChild(button);
+        const Vec2 centre(w / 2 + flag.column * cell.width, top - (flag.row + 0.5f) * cell.height);
+        PlomButton* button = addNodeButton(contentLayer_, picture, centre, this, id++);
         if (flag.language == Localization::getLanguage()) {
             button->setEnabled(false);
         } else {
