@@ -108,6 +108,9 @@ TEST_F(PlomDialogTest, TheBodyShrinksUntilItFitsOrCanShrinkNoMore) {
     EXPECT_LT(shrunk->getScale(), 1.3f * unit);
     EXPECT_LT(shrunk->getRealH(), 0.68f * dialog->getContentSize().height);
     EXPECT_NEAR(setWords(3000)->getScale(), 0.14f * unit, 0.001f);
+
+    dialog->setBody("Geschwindigkeitsbegrenzungsschild");
+    EXPECT_LT(bodyOf(dialog)->getBoundingBox().size.width, 0.9f * dialog->getContentSize().width);
 }
 
 }  // namespace
