@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "JavaFixture.h"
+#include "app/Settings.h"
+#include "engine/render/Image.h"
+#include "model/SettingsPlayer.h"
+#include "platform/URLHelper.h"
+#include "services/ads/AdmobInterfaceAndroid.h"
+#include "services/analytics/GoogleAnalyticsInterfaceAndroid.h"
+#include "services/games/GooglePlayServiceAndroid.h"
+#include "services/messages/AbstractPlomMsg.h"
+#include "services/messages/MessageStore.h"
+#include "services/promotions/PlomAds2InterfaceAndroid.h"
+#include "services/rewards/AbstractTapJoyInterface.h"
+#include "services/scores/PictureDataHolder.h"
+#include "services/scores/ScoreDataHolder.h"
+#include "services/social/FacebookInterfaceAndroid.h"
+#include "tasks/AchievementManager.h"
+
+namespace aiora {
+namespace {
+
+using engine::jni::callStatic;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing_support::LogRecord;
+
+constexpr const char* kMethodMissing = "METHOD ID WAS NULL";
+
+class Jni : public testing_support::JavaFixture {
+protected:
+    void SetUp() override { startAs("Ann"); }
+};
+
+TEST_F(Jni, EveryBridgeFindsItsJavaMethods) {
+    const LogRecord log;
+    AbstractAdInterface* ads = settings()->getAdInterface();
+    ads->setWhetherToShowAds(true);
+    ads->showGameBannerAd_LeftBottom();
+    ads->hideBannerAd();
+    ads->preloadFullScreenAd();
+    ads->showFullScreenAd();
+    ads->showFullScreenAdAppLovin();
+    EXPECT_FALSE(ads->isVungleAdAvailable());
+    settings()->getPlomAds2()->checkForNewPlomAdsAndDownloadThem();
+
+    GoogleAnalyticsInterface* analytics = settings()->getAnalyticsInterface();
+    analytics->setCustomDimension(DIMENSION_MAX_LEVEL, "Coast");
+    analytics->setCustomMetric(METRIC_LIVES, 3);
+    analytics->sendView("menu");
+    analytics->sendEvent("game", "over", "", 1);
+    analytics->dispatchStoredEventsImmediately();
+
+    GooglePlayServiceAndroid* games = settings()->getGooglePlayServices();
+    games->uploadNewScores();
+    games->unlockAchievement("aiora_level_2");
+    games->incrementAchievement("aiora_rounds_10", 1);
+    games->signOut();
+    EXPECT_FALSE(games->currentlyConnected());
+
+    // Logging in asks for the id, the name, the token, the scores, the pictures and the messages.
+    EXPECT_TRUE(social()->isConnectedToInternet());
+    logIn();
+    EXPECT_TRUE(settings()->getPictureDataHolder()->getPictureForId(social()->getUniqueID()));
+    EXPECT_EQ(log.count("PlomMsg state : MSGS_READY"), 1);
+    social()->logoutUser();
+    settle();
+    EXPECT_FALSE(social()->currentlyLoggedIn());
+    EXPECT_FALSE(settings()->getScoreData(SCORE_FRIENDS)->getRow(0));
+
+    EXPECT_EQ(log.count(kMethodMissing), 0);
+}
+
+TEST_F(Jni, WhereAPlatformScreenWouldOpenThePlayerGetsANotice) {
+    GooglePlayServiceAndroid* games = settings()->getGooglePlayServices();
+    const std::pair<std::function<void()>, const char*> kButtons[] = {
+        {[] { social()->authorizeUser(); }, "Logged in as Ann"},
+        {[] { social()->inviteFriends("Join me"); }, "invitation"},
+        {[] { social()->likeUs(); }, "like"},
+        {[] { social()->spawnRequestDialog(FB_REQUEST_LIFE_REQUEST, "Help", "Lives", ""); }, "no friends"},
+        {[] { settings()->getAdInterface()->playVungleAd(); }, "no video"},
+        {[] { settings()->getTapJoyInterface()->showOfferWall(); }, "no offers"},
+        {[] { settings()->getPlomAds2()->openAdUrl("https://a.example"); }, "https://a.example"},
+        {[] { URLHelper::openURL("market://aiora"); }, "market://aiora"},
+        {BaseClassAndroid::openVossaMail, "mailbox"},
+        {BaseClassAndroid::openLicenseUrl, "agree"},
+        {[=] { games->startSignIn(); }, "Signed in as Ann"},
+        {[=] { games->showLeaderboards(); }, "Leaderboard\n1. Ann"},
+        {[=] { games->showLeaderboardsForLevel(LEVEL_3); }, "level 3"},
+        {[=] { games->showAchievements(); }, "Achievements"},
+    };
+    for (const auto& [press, expected] : kButtons) {
+        press();
+        EXPECT_THAT(notices(), HasSubstr(expected));
+    }
+    settle();
+    EXPECT_EQ(player()->getCoins(), 0);
+}
+
+TEST_F(Jni, AllCallbacksArriveFromAJavaThreadAndBadArgumentsAreDropped) {
+    const LogRecord log;
+    EXPECT_EQ(callStatic<std::string>(kProbe, "callEveryCallback"), "true -3");
+
+    EXPECT_EQ(social()->getFbActionState(), FB_STATE_FAILED);
+    EXPECT_EQ(log.count("saving user data: 1234"), 1);
+    EXPECT_EQ(settings()->getScoreData(SCORE_FRIENDS)->getRow(0)->name, "Owl 🦉");
+    EXPECT_EQ(settings()->getScoreData(SCORE_GLOBAL)->getRow(0)->name, "Zoë");
+    const DialogFinishedData dialog = settings()->getAchievementManager()->takeFinishedDialog().value();
+    EXPECT_EQ(std::tuple(dialog.dialogId, dialog.type, dialog.success), std::tuple(5, FB_REQUEST_LIFE_GIFT, true));
+    EXPECT_THAT(dialog.receiverIds, ElementsAre("11", "12"));
+    EXPECT_EQ(log.count("Ad received successfully: 3"), 1);
+    EXPECT_EQ(log.count("Failed to receive ad: no fill"), 1);
+    EXPECT_THAT(settings()->getPlomAds2()->getVisibleAds(), ElementsAre(testing::Field(&PlomAd2::url, "https://a.example")));
+    EXPECT_FALSE(isAdWithIdAlreadyDownloaded(8));
+
+    settle();
+    EXPECT_EQ(player()->getCoins(), 7000 + 200);
+    EXPECT_TRUE(settings()->getPictureDataHolder()->getPictureForId("11"));
+    EXPECT_FALSE(settings()->getPictureDataHolder()->getPictureForId("bad"));
+    EXPECT_EQ(settings()->getMsgStore()->getMessages().at(0).senderName, "Half \uFFFD");
+}
+
+TEST_F(Jni, TextCrossesUnharmed) {
+    const std::string text("aä€🦉\0z", 12);
+    EXPECT_EQ(callStatic<std::string>(kProbe, "codePoints", text), "61 e4 20ac 1f989 0 7a");
+    EXPECT_EQ(callStatic<std::string>(kProbe, "codePoints", "a\xFFz"), "61 fffd 7a");
+    for (const std::string& value : {text, std::string()}) {
+        BaseClassAndroid::setPropertyToPlatform("key", value);
+        EXPECT_EQ(BaseClassAndroid::getPropertyFromPlatform("key"), value);
+    }
+    EXPECT_EQ(BaseClassAndroid::getPropertyFromPlatform("never set"), "-2");
+}
+
+TEST_F(Jni, AFailureDoesNotSpoilTheNextCall) {
+    EXPECT_EQ(callStatic<std::string>(kProbe, "fail"), "");
+    EXPECT_FALSE(callStatic<bool>(kProbe, "noSuchMethod", 1));
+    callStatic("com/plomvik/NoSuchClass", "method");
+    EXPECT_THAT(BaseClassAndroid::getPropertyFromPlatform("version"), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+}
+
+TEST_F(Jni, TheMainThreadLeavesNoReferencesBehind) {
+    // Together these are several times the JVM's heap.
+    std::string value(100'000, 'x');
+    for (int i = 0; i < 1500; ++i) {
+        value.replace(0, 4, std::to_string(1000 + i));
+        BaseClassAndroid::setPropertyToPlatform("key", value);
+        ASSERT_TRUE(BaseClassAndroid::getPropertyFromPlatform("key") == value) << i;
+    }
+}
+
+TEST_F(Jni, InTheBackgroundNothingReachesJava) {
+    logIn();
+    notices();
+    settings()->enterBackground();
+    EXPECT_FALSE(social()->currentlyLoggedIn());
+    settings()->getTapJoyInterface()->showOfferWall();
+    EXPECT_EQ(notices(), "");
+
+    settings()->enterForeground();
+    EXPECT_TRUE(social()->currentlyLoggedIn());
+}
+
+}  // namespace
+}  // namespace aiora

@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "JavaFixture.h"
+#include "app/BuildConfig.h"
+#include "app/Settings.h"
+#include "engine/storage/Files.h"
+#include "model/SettingsPlayer.h"
+#include "platform/MD5Helper.h"
+#include "services/ads/AdmobInterfaceAndroid.h"
+#include "services/games/GooglePlayServiceAndroid.h"
+#include "services/messages/AbstractPlomMsg.h"
+#include "services/messages/MessageStore.h"
+#include "services/promotions/PlomAds2InterfaceAndroid.h"
+#include "services/rewards/AbstractTapJoyInterface.h"
+#include "services/scores/PictureDataHolder.h"
+#include "services/social/FacebookInterfaceAndroid.h"
+
+namespace aiora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StandIns : public testing_support::JavaFixture {
+protected:
+    // As the main menu does when it opens.
+    void refresh() {
+        social()->fetchFriendScoresQuery();
+        settings()->getPlomMsg()->fetchMessagesFromServer();
+        settle();
+    }
+
+    static const std::vector<PlomMsg>& inbox() { return settings()->getMsgStore()->getMessages(); }
+
+    static std::vector<std::string> ranking(Level level) {
+        std::vector<std::string> rows;
+        for (const ScoreDataModel& row : social()->getScoreDataForLevel(level)) {
+            rows.push_back(row.name + " " + std::to_string(row.getScoreForLevel(level)));
+        }
+        return rows;
+    }
+
+    static std::string ask(const char* server, const std::string& query) {
+        return engine::jni::callStatic<std::string>(kProbe, server, query);
+    }
+};
+
+TEST_F(StandIns, TwoPlayersOnOneStoreSeeEachOthersScores) {
+    startAs("Ann & Bo=b#1 🦉");
+    player()->checkHighscoreAndUnlocks(1200, LEVEL_1);
+    logIn();
+    const std::string annsId = social()->getUniqueID();
+
+    startAs("cid_the;2nd");
+    player()->checkHighscoreAndUnlocks(350, LEVEL_1);
+    player()->checkHighscoreAndUnlocks(9000, LEVEL_2);
+    logIn();
+    EXPECT_THAT(ranking(LEVEL_1), ElementsAre("Ann & Bo=b#1 🦉 1200", "cid the 2nd 350"));
+    EXPECT_TRUE(settings()->getPictureDataHolder()->getPictureForId(annsId));
+
+    startAs("Ann & Bo=b#1 🦉");
+    refresh();
+    EXPECT_EQ(social()->getUniqueID(), annsId);
+    EXPECT_THAT(ranking(LEVEL_2), ElementsAre("cid the 2nd 9000", "Ann & Bo=b#1 🦉 0"));
+}
+
+TEST_F(StandIns, ALifeIsRequestedGivenAndCollectedAcrossRestarts) {
+    startAs("Bob");
+    logIn();
+    startAs("Ann");
+    logIn();
+    social()->spawnRequestDialog(FB_REQUEST_LIFE_REQUEST, "", "", "");
+    settle();
+
+    // Bob quits before the reply has reached his store, so the server must still have the request.
+    startAs("Bob");
+    settings()->getPlomMsg()->fetchMessagesFromServer();
+    java->waitUntilIdle();
+    startAs("Bob");
+    refresh();
+    startAs("Bob");
+    refresh();
+    ASSERT_EQ(inbox().size(), 1u);
+    const PlomMsg request = inbox().front();
+    EXPECT_EQ(request.type, MESSAGE_LIFE_REQUEST);
+    EXPECT_EQ(request.senderName, "Ann");
+    settings()->getMsgStore()->deleteMessage(request.messageId);
+    social()->spawnRequestDialog(FB_REQUEST_LIFE_GIFT, "", "", request.senderId);
+    settle();
+    refresh();
+    EXPECT_THAT(inbox(), IsEmpty());
+
+    startAs("Ann");
+    refresh();
+    startAs("Ann");
+    ASSERT_EQ(inbox().size(), 1u);
+    const int lives = livesAfterLosingOne();
+    tapFirstMessage();
+    EXPECT_EQ(player()->getLivesHandler()->getLivesRemaining(), lives + 1);
+    startAs("Ann");
+    refresh();
+    EXPECT_THAT(inbox(), IsEmpty());
+}
+
+TEST_F(StandIns, TheServersCheckChecksumsMadeWithTheSaltOfTheSettings) {
+    startAs("Ann", "server.salt=pepper");
+    logIn();
+    EXPECT_EQ(social()->getFbActionState(), FB_STATE_SUCCEEDED);
+
+    const auto fetch = [](const std::string& id, const std::string& signedText, const std::string& handled = "") {
+        return ask("askMessageServer", "?action=1&myid=" + id + "&checksum=" + MD5Helper::getMD5(signedText) + "&handleids=" + handled);
+    };
+    const std::string send = "?action=2&type=1&userdata=0&senderid=111&sendername=A&receiverid=222&checksum=";
+    EXPECT_EQ(ask("askMessageServer", send + MD5Helper::getMD5("222pepper2")), "-1");
+    EXPECT_EQ(ask("askMessageServer", send + MD5Helper::getMD5("111pepper2")), "2;OK");
+    EXPECT_EQ(fetch("222", "222" + std::string(config::kDefaultServerSalt) + "1"), "-1");
+    EXPECT_EQ(ask("askScoreServer", "publishandfetch.php?faboid=111&faboname=Eve&scores=9&checksum=0"), "-1");
+
+    const std::string reply = fetch("222", "222pepper1");
+    ASSERT_THAT(reply, testing::MatchesRegex("1;1~[^~]+~111~A~222~0"));
+    const std::string messageId = reply.substr(4, reply.find('~', 4) - 4);
+    fetch("333", "333pepper1", messageId);
+    EXPECT_EQ(fetch("222", "222pepper1"), reply) << "only the receiver may acknowledge";
+    EXPECT_EQ(fetch("222", "222pepper1", messageId), "1;");
+}
+
+TEST_F(StandIns, AStoreThatCannotBeWrittenStillAnswers) {
+    startAs("Ann", "store=services.properties/store");
+    logIn();
+    EXPECT_EQ(social()->getFbActionState(), FB_STATE_FAILED);
+    EXPECT_EQ(settings()->getPlomMsg()->getState(), MSGS_READY);
+}
+
+TEST_F(StandIns, LeaderboardsAndAchievementsLast) {
+    startAs("Bob");
+    player()->checkHighscoreAndUnlocks(700, LEVEL_1);
+    settings()->getGooglePlayServices()->startSignIn();
+    startAs("Ann");
+    player()->checkHighscoreAndUnlocks(300, LEVEL_1);
+    settings()->getGooglePlayServices()->startSignIn();
+    settings()->getGooglePlayServices()->unlockAchievement(config::kMultiplierAchievements[1].id);
+    settings()->getGooglePlayServices()->unlockAchievement(config::kLevelAchievements[1]);
+    for (int round = 0; round < 10; ++round) settings()->incrementPlayedGamesAmount();
+    settle();
+
+    startAs("Ann");
+    EXPECT_TRUE(settings()->getGooglePlayServices()->currentlyConnected());
+    settings()->getGooglePlayServices()->showLeaderboardsForLevel(LEVEL_1);
+    EXPECT_THAT(notices(), HasSubstr("1. Bob  700 m\n2. Ann  300 m"));
+    settings()->getGooglePlayServices()->showAchievements();
+    EXPECT_THAT(notices(), testing::AllOf(HasSubstr("Rounds played (1 of 5): 10\n"), testing::ContainsRegex("Levels opened .*: 3"), HasSubstr("Multipliers reached (1 of 11): 5")));
+}
+
+TEST_F(StandIns, OnlyHarmlessLinksAreOpenedAndNoShellReadsThem) {
+    const engine::TemporaryFolder folder;
+    const std::string opener = folder.path() + "/open";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    startAs("Ann", "link.opener=" + opener, {.dataFolder = "", .openLinks = true});
+
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/bin/true", "--help", " https://a.example", "https://a.example\nfile:///", "",
+                            "https://a.example/$(id);`id`&b", "HTTP://a.example", "mailto:a@example.org", "market://details?id=a"}) {
+        settings()->getPlomAds2()->openAdUrl(url);
+    }
+    java->waitUntilIdle();
+    EXPECT_EQ(engine::readFile(opener + ".log"), "https://a.example/$(id);`id`&b\nHTTP://a.example\nmailto:a@example.org\nmarket://details?id=a\n");
+}
+
+TEST_F(StandIns, TheSandboxFillsEveryScreenAndItsFriendsStayThere) {
+    startAs("Ann", "", {.dataFolder = "", .sandbox = true});
+    settings()->getPlomAds2()->checkForNewPlomAdsAndDownloadThem();
+    logIn();
+    EXPECT_EQ(ranking(LEVEL_1).size(), 7u);
+    ASSERT_EQ(inbox().size(), 4u);
+    EXPECT_TRUE(settings()->getPictureDataHolder()->getPictureForId(inbox().front().senderId));
+    EXPECT_EQ(settings()->getPlomAds2()->getVisibleAds().size(), 3u);
+
+    social()->spawnRequestDialog(FB_REQUEST_LIFE_REQUEST, "", "", "");
+    EXPECT_TRUE(settings()->getAdInterface()->isVungleAdAvailable());
+    settings()->getAdInterface()->playVungleAdWithType(VUNGLE::VUNGLE_MENU_COINS);
+    settings()->getTapJoyInterface()->showOfferWall(kRewardWallProduct3);
+    settle();
+    refresh();
+    EXPECT_EQ(player()->getCoins(), 200 + 20000);
+    EXPECT_EQ(inbox().size(), 4u + 6u);
+
+    startAs("Ann");
+    settings()->getPlomAds2()->checkForNewPlomAdsAndDownloadThem();
+    refresh();
+    EXPECT_THAT(ranking(LEVEL_1), ElementsAre("Ann 0"));
+    EXPECT_THAT(settings()->getPlomAds2()->getVisibleAds(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace aiora

@@ -1,0 +1,78 @@
+package com.plomvik.test;
+
+import static com.plomvik.common.PlomAdmob.adFailedToReceive;
+import static com.plomvik.common.PlomAdmob.adReceivedSuccessfully;
+import static com.plomvik.common.PlomAdmob.vungleAdWatchedSuccessfully;
+
+import com.plomvik.common.PlomAds2;
+import com.plomvik.common.PlomFacebook;
+import com.plomvik.common.PlomGetJar;
+import com.plomvik.common.PlomMsg;
+import com.plomvik.local.Services;
+import com.plomvik.pictures.Portrait;
+import java.util.Arrays;
+import java.util.concurrent.CompletableFuture;
+import java.util.stream.Collectors;
+
+/** The Java end of the tests: it does what the real Java layer never would. */
+public final class Probe {
+    private Probe() {}
+
+    /** On a Java thread. Answers what the two callbacks with a result said. */
+    public static String callEveryCallback() {
+        return CompletableFuture.supplyAsync(Probe::callbacks, work -> new Thread(work).start()).join();
+    }
+
+    private static String callbacks() {
+        byte[] picture = Portrait.jpeg("1");
+        byte[] padded = Arrays.copyOf(picture, picture.length + 9);
+
+        PlomFacebook.actionComplete(49);
+        PlomFacebook.actionCompleteWithUserdata(40, 1234);
+        PlomFacebook.stateChanged(1);
+        PlomFacebook.forceHideScoreTable();
+        PlomFacebook.scoreDataAcquired("Owl 🦉_11_9_2_3_;", 0);
+        PlomFacebook.reportQueryResult("Zoë_12_8_1_2", 1);
+        PlomFacebook.requestDialogCompleted(5, 1, true, "11~12");
+        PlomFacebook.profilePictureAcquired("11", padded, picture.length, 0);
+        PlomGetJar.purchaseComplete("Getjar_money_2", 1);
+        adReceivedSuccessfully(3);
+        adFailedToReceive(3, "no fill");
+        vungleAdWatchedSuccessfully();
+        PlomAds2.adDataAcquired(7, "https://a.example", padded, picture.length);
+        PlomAds2.showAdWithId(99);
+        PlomAds2.clearCurrentlyVisibleAdList();
+        PlomAds2.showAdWithId(7);
+        PlomMsg.replyReceived("1;1~m1~11~Half \ud83e~12~0");
+
+        for (int length : new int[] {-1, 0, picture.length + 1, Integer.MAX_VALUE}) {
+            PlomFacebook.profilePictureAcquired("bad", picture, length, 0);
+            PlomAds2.adDataAcquired(8, "https://a.example", picture, length);
+        }
+        PlomFacebook.scoreDataAcquired(null, 0);
+        PlomFacebook.reportQueryResult(null, 0);
+        PlomFacebook.requestDialogCompleted(6, 0, true, null);
+        PlomFacebook.profilePictureAcquired(null, null, 1, 0);
+        PlomAds2.adDataAcquired(8, null, null, 1);
+        PlomMsg.replyReceived(null);
+        adFailedToReceive(3, null);
+
+        return PlomAds2.isAdWithIdAlreadyDownloaded(7) + " " + PlomFacebook.calculateCheckSum(null, 1, 1);
+    }
+
+    public static String codePoints(String text) {
+        return text.codePoints().mapToObj(Integer::toHexString).collect(Collectors.joining(" "));
+    }
+
+    public static String fail() {
+        throw new IllegalStateException("as asked");
+    }
+
+    public static String askScoreServer(String query) {
+        return Services.get().scoreServer.askOrEmpty(query);
+    }
+
+    public static String askMessageServer(String query) {
+        return Services.get().messageServer.askOrEmpty(query);
+    }
+}

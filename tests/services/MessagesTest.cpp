@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "platform/PlomSettings.h"
+#include "services/messages/MessageStore.h"
+#include "services/messages/PlomMsgAndroid.h"
+#include "support/EngineFixture.h"
+
+namespace aiora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::LogRecord;
+using FriendMessages = testing_support::EngineFixture;
+
+PlomMsg gift(const std::string& id, const std::string& name = "Ann", const std::string& userData = "0") {
+    return {id, "", "s1", name, "r1", MESSAGE_LIFE_GIFT, userData};
+}
+
+TEST_F(FriendMessages, RepliesReachTheStoreInOrderAndOnce) {
+    MessageStore store;
+    PlomMsgAndroid bridge(nullptr);
+    androidPlomMsgReceived("1;1~m1~s1~Ann~r1~0;9~m2~s2~Bob~r1~x");
+    androidPlomMsgReceived("1;0~m1~s3~Cid~r1~0;1~m3~s1~Ann~r1~0;");
+    EXPECT_THAT(store.getMessages(), IsEmpty());
+
+    bridge.update(&store);
+    EXPECT_THAT(store.getMessages(), ElementsAre(gift("m1"), PlomMsg{"m2", "", "s2", "Bob", "r1", MESSAGE_OTHER, "x"}, gift("m3")));
+    EXPECT_EQ(store.getMessagesRevision(), 1u);
+}
+
+TEST_F(FriendMessages, OtherRepliesLeaveTheStoreAlone) {
+    const struct {
+        const char* reply;
+        int errors;
+    } kCases[] = {{"", 0}, {"1", 0}, {"1;", 0}, {"2;OK", 0}, {nullptr, 0}, {"3;x", 1}, {";", 1}, {"1;0~m1~s1~Ann~r1", 1}, {"1;0~m~s~A~r~0~more", 1}};
+    MessageStore store;
+    PlomMsgAndroid bridge(nullptr);
+    for (const auto& [reply, errors] : kCases) {
+        const LogRecord log;
+        androidPlomMsgReceived(reply);
+        bridge.update(&store);
+        EXPECT_EQ(log.count("PlomMsg - Error!") + log.count("Error parsing message"), errors) << reply;
+    }
+    EXPECT_EQ(store.getMessagesRevision(), 0u);
+}
+
+TEST_F(FriendMessages, TheStoreReadsBackWhatItKept) {
+    MessageStore().addNewMessages({gift("a", "An#n;<>"), gift("b", "Ann", ""), gift("c", "Ann", "#"), gift("a", "Twin"),
+                                   gift("d", "B\x01o\xFF\xEF\xBF\xBE" "b & 🦉")});
+    EXPECT_THAT(MessageStore().getMessages(), ElementsAre(gift("a"), gift("b", "Ann", ""), gift("c", "Ann", ""), gift("d", "Bob & 🦉")));
+}
+
+TEST_F(FriendMessages, DeletingLastsAndCountsAsAChange) {
+    {
+        MessageStore store;
+        store.addNewMessages({gift("a"), gift("b")});
+        store.deleteMessage(store.getMessages().front().messageId);
+        store.deleteMessage("unknown");
+        EXPECT_EQ(store.getMessagesRevision(), 2u);
+    }
+    EXPECT_THAT(MessageStore().getMessages(), ElementsAre(gift("b")));
+}
+
+TEST_F(FriendMessages, AForgedGiftLosesEveryMessage) {
+    MessageStore().addNewMessages({gift("a"), gift("b")});
+    auto file = PlomSettings::getSettings("datastore.xml", false);
+    ASSERT_EQ(file->getStringForKey("flaweekf3", ""), "a;r1;s1;Ann;;1;0#b;r1;s1;Ann;;1;0");
+    file->setStringForKey("flaweekf3", "a;r1;s1;Ann;;1;0#b;r1;s1;Ann;;2;0");
+    file.reset();
+    EXPECT_THAT(MessageStore().getMessages(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace aiora
