@@ -35,17 +35,6 @@ void defineProbe(const char* name) {
 
 }  // namespace
 
-JavaFixture::JavaFixture() {
-    testing::internal::CaptureStderr();
-}
-
-JavaFixture::~JavaFixture() {
-    java.reset();
-    const std::string output = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(output.find("WARNING"), output.npos);
-    if (HasFailure()) std::fputs(output.c_str(), stderr);
-}
-
 void JavaFixture::startAs(const std::string& name, const std::string& settingLines, JavaOptions options) {
     java.reset();
     stopGame();

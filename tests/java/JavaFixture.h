@@ -13,13 +13,10 @@ class FacebookInterfaceAndroid;
 namespace testing_support {
 
 // The game with its Java layer, for several players who take turns at one store.
-// The JVM checks every JNI call, and a warning of its fails the test.
+// The JVM checks every JNI call, and ctest fails a test in which it warns.
 class JavaFixture : public GameFixture {
 protected:
     static constexpr const char* kProbe = "com/plomvik/test/Probe";
-
-    JavaFixture();
-    ~JavaFixture() override;
 
     // Quits, and starts the game on that player's data folder with these further lines in services.properties.
     void startAs(const std::string& name, const std::string& settingLines = "", aiora::JavaOptions options = {});

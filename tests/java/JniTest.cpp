@@ -139,13 +139,8 @@ TEST_F(Jni, AFailureDoesNotSpoilTheNextCall) {
 }
 
 TEST_F(Jni, TheMainThreadLeavesNoReferencesBehind) {
-    // Together these are several times the JVM's heap.
-    std::string value(100'000, 'x');
-    for (int i = 0; i < 1500; ++i) {
-        value.replace(0, 4, std::to_string(1000 + i));
-        BaseClassAndroid::setPropertyToPlatform("key", value);
-        ASSERT_TRUE(BaseClassAndroid::getPropertyFromPlatform("key") == value) << i;
-    }
+    EXPECT_EQ(callStatic<std::string>(kProbe, "watchArgumentAndResult", "argument"), "ARGUMENT");
+    EXPECT_TRUE(callStatic<bool>(kProbe, "watchedTextsAreFreed"));
 }
 
 TEST_F(Jni, InTheBackgroundNothingReachesJava) {

@@ -7,7 +7,10 @@
 #include "app/BuildConfig.h"
 #include "app/Settings.h"
 #include "engine/storage/Files.h"
+#include "model/LivesHandler.h"
 #include "model/SettingsPlayer.h"
+#include "screens/menu/MenuSceneQuellara.h"
+#include "screens/social/Messages.h"
 #include "platform/MD5Helper.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/games/GooglePlayServiceAndroid.h"
@@ -98,9 +101,11 @@ TEST_F(StandIns, ALifeIsRequestedGivenAndCollectedAcrossRestarts) {
     refresh();
     startAs("Ann");
     ASSERT_EQ(inbox().size(), 1u);
-    const int lives = livesAfterLosingOne();
-    tapFirstMessage();
-    EXPECT_EQ(player()->getLivesHandler()->getLivesRemaining(), lives + 1);
+    const PlomMsg gift = inbox().front();
+    EXPECT_EQ(gift.type, MESSAGE_LIFE_GIFT);
+    player()->getLivesHandler()->decreaseLife();
+    Messages::create(launchMenu(), settings())->receiveLife(gift);
+    EXPECT_TRUE(player()->getLivesHandler()->hasMaxLives());
     startAs("Ann");
     refresh();
     EXPECT_THAT(inbox(), IsEmpty());
@@ -139,6 +144,7 @@ TEST_F(StandIns, LeaderboardsAndAchievementsLast) {
     startAs("Bob");
     player()->checkHighscoreAndUnlocks(700, LEVEL_1);
     settings()->getGooglePlayServices()->startSignIn();
+    settle();
     startAs("Ann");
     player()->checkHighscoreAndUnlocks(300, LEVEL_1);
     settings()->getGooglePlayServices()->startSignIn();

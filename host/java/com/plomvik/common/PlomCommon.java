@@ -24,6 +24,6 @@ public final class PlomCommon {
 
     public static void openLicenseUrl() {
         Services.get().notice("This edition asks you to agree to nothing.\n"
-                + "What you play stays on this computer, unless services.properties names a server.");
+                + "What you play stays on this computer,\nunless services.properties names a server.");
     }
 }

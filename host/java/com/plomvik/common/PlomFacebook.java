@@ -22,7 +22,7 @@ public final class PlomFacebook {
     private static final int LIFE_GIFT = 1;
 
     private static final String HOW_TO_HAVE_FRIENDS =
-            "Friends are the players whose services.properties names the same store as yours.";
+            "Friends are the players whose services.properties\nnames the same store as yours.";
 
     private PlomFacebook() {}
 

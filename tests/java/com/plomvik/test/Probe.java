@@ -10,12 +10,17 @@ import com.plomvik.common.PlomGetJar;
 import com.plomvik.common.PlomMsg;
 import com.plomvik.local.Services;
 import com.plomvik.pictures.Portrait;
+import java.lang.ref.WeakReference;
 import java.util.Arrays;
+import java.util.List;
+import java.util.Locale;
 import java.util.concurrent.CompletableFuture;
 import java.util.stream.Collectors;
 
 /** The Java end of the tests: it does what the real Java layer never would. */
 public final class Probe {
+    private static List<WeakReference<String>> watched;
+
     private Probe() {}
 
     /** On a Java thread. Answers what the two callbacks with a result said. */
@@ -62,6 +67,17 @@ public final class Probe {
 
     public static String codePoints(String text) {
         return text.codePoints().mapToObj(Integer::toHexString).collect(Collectors.joining(" "));
+    }
+
+    public static String watchArgumentAndResult(String argument) {
+        String result = argument.toUpperCase(Locale.ROOT);
+        watched = List.of(new WeakReference<>(argument), new WeakReference<>(result));
+        return result;
+    }
+
+    public static boolean watchedTextsAreFreed() {
+        System.gc();
+        return watched.stream().allMatch(text -> text.get() == null);
     }
 
     public static String fail() {
