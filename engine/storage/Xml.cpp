@@ -123,10 +123,10 @@ bool XmlDocument::beginsWithRoot() const {
     return document_->children == xmlDocGetRootElement(document_.get());
 }
 
-std::string XmlDocument::toString() const {
+std::string XmlDocument::toString(Layout layout) const {
     xmlChar* text = nullptr;
     int length = 0;
-    xmlDocDumpFormatMemoryEnc(document_.get(), &text, &length, "utf-8", 1);
+    xmlDocDumpFormatMemoryEnc(document_.get(), &text, &length, "utf-8", layout == Layout::Indented);
     return takeText(text);
 }
 

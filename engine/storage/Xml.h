@@ -39,6 +39,7 @@ private:
 class XmlDocument {
 public:
     enum class Errors { Refuse, Recover };
+    enum class Layout { Indented, OneLine };
 
     static std::optional<XmlDocument> parse(std::string_view text, Errors errors = Errors::Refuse);
     explicit XmlDocument(const std::string& rootName);
@@ -46,7 +47,7 @@ public:
     XmlElement root() const;
     // False when a comment or a processing instruction stands before it.
     bool beginsWithRoot() const;
-    std::string toString() const;
+    std::string toString(Layout layout = Layout::Indented) const;
 
 private:
     struct Free {

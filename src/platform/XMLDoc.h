@@ -26,7 +26,7 @@ public:
         entry->setText(value);
     }
 
-    std::string toString() const { return document_.toString(); }
+    std::string toString() const { return document_.toString(engine::XmlDocument::Layout::OneLine); }
 
 private:
     engine::XmlDocument document_;

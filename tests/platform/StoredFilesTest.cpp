@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/render/Image.h"
+#include "engine/storage/Files.h"
+#include "platform/FileHelper.h"
+#include "platform/PlomSettings.h"
+#include "support/EngineFixture.h"
+
+namespace aiora {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+class StoredFiles : public testing_support::EngineFixture {
+protected:
+    static std::unique_ptr<PlomSettings> open() { return PlomSettings::getSettings("store.xml", false); }
+    std::string content() const { return engine::readFile(dataPath("store.xml")).value_or("missing"); }
+};
+
+TEST_F(StoredFiles, ValuesAreKeptLiterallyAndReachTheDiskAtFlush) {
+    auto store = open();
+    EXPECT_EQ(store->getStringForKey("first", "default"), "default");
+    store->setStringForKey("first", "old");
+    store->setStringForKey("empty", "");
+    store->setStringForKey("first", "<a> &amp; b");
+    EXPECT_THAT(content(), EndsWith("?>\n<plomSettingsRoot/>\n"));
+
+    store->flush();
+    EXPECT_THAT(content(), HasSubstr("?>\n<plomSettingsRoot><first>&lt;a&gt; &amp;amp; b</first><empty"));
+    EXPECT_EQ(open()->getStringForKey("first", "default"), "<a> &amp; b");
+    EXPECT_EQ(open()->getStringForKey("empty", "default"), "");
+}
+
+TEST_F(StoredFiles, AnUnparsableFileIsSetAsideAndTheStoreWorksOn) {
+    engine::writeFileAtomically(dataPath("store.xml"), "no markup at all");
+    open()->setStringForKey("key", "value");
+    EXPECT_EQ(open()->getStringForKey("key", ""), "value");
+
+    int keptCopies = 0;
+    for (const auto& file : std::filesystem::directory_iterator(dataPath())) {
+        keptCopies += engine::readFile(file.path()) == "no markup at all";
+    }
+    EXPECT_EQ(keptCopies, 1);
+}
+
+TEST_F(StoredFiles, ATruncatedFileGivesWhatIsLeftOfIt) {
+    engine::writeFileAtomically(dataPath("store.xml"), "<plomSettingsRoot><key>value</key><oth");
+    EXPECT_EQ(open()->getStringForKey("key", ""), "value");
+}
+
+TEST_F(StoredFiles, NoExternalEntityIsLoaded) {
+    engine::writeFileAtomically(dataPath("other.txt"), "private");
+    engine::writeFileAtomically(dataPath("store.xml"), "<!DOCTYPE r [<!ENTITY e SYSTEM \"" + dataPath("other.txt") +
+                                                           "\">]><plomSettingsRoot><key>&e;</key></plomSettingsRoot>");
+    EXPECT_THAT(open()->getStringForKey("key", ""), Not(HasSubstr("private")));
+}
+
+TEST_F(StoredFiles, PicturesAreSavedByTheirNameAndReadOnlyAsPng) {
+    const engine::Image image{2, 1, {255, 0, 0, 10, 0, 0, 255, 255}};
+    for (const char* name : {"ad.PNG", "ad.jpg", "ad.gif"}) FileHelper::saveImage(name, image);
+
+    const auto read = FileHelper::readImage("ad.PNG");
+    ASSERT_TRUE(read);
+    EXPECT_THAT(read->pixels, testing::ElementsAre(255, 0, 0, 255, 0, 0, 255, 255));
+    EXPECT_TRUE(engine::fileExists(dataPath("ad.jpg")));
+    EXPECT_FALSE(FileHelper::readImage("ad.jpg"));
+    EXPECT_FALSE(engine::fileExists(dataPath("ad.gif")));
+    EXPECT_FALSE(FileHelper::readImage("ad.gif"));
+}
+
+}  // namespace
+}  // namespace aiora
