@@ -2,17 +2,17 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
+#include "screens/common/Motion.h"
 
 namespace aiora {
 using namespace engine;
 
 ActionPtr heartbeat(float scale, float swell, float seconds) {
-    return act::easeInOut(act::sequence({act::scaleTo(seconds, scale + swell), act::scaleTo(seconds, scale - swell)}), 2);
+    return smooth(act::sequence({act::scaleTo(seconds, scale + swell), act::scaleTo(seconds, scale - swell)}));
 }
 
 ActionPtr nudgeForever(float distance) {
-    const ActionPtr poke = act::moveBy(0.3f, {distance, 0});
-    return act::repeatForever(act::easeInOut(act::sequence({poke, act::reverse(poke)}), 2));
+    return act::repeatForever(smooth(thereAndBack(act::moveBy(0.3f, {distance, 0}))));
 }
 
 void flash(Node* node, const ActionPtr& fade) {

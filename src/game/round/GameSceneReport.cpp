@@ -24,6 +24,8 @@ void GameScene::reportGameOver() {
     // Some tasks can only be completed by the end of a round.
     settings_->getAchievementManager()->updateDuringGame(gameEngine_.get(), 0);
     gameOver_ = true;
+    // The display stops a frame before the fall, and so can be a metre short of the score that is stored.
+    scorePrev_ = gameEngine_->getScore();
     storeResults();
 
     createGameOverLayer();
@@ -41,6 +43,7 @@ void GameScene::storeResults() {
     // The token goes out first: it is sent only when the score beats the stored best.
     settings_->getSettingsPlayer()->updateFbScoreIfNeeded(scorePrev_);
     settings_->checkIfUnlocksLevelOrPet(gameEngine_->getScore(), settings_->getCurrentLevel());
+    settings_->updateLevelMenuHax();
 }
 
 void GameScene::shareResults() const {

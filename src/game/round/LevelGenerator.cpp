@@ -64,6 +64,10 @@ T* spawn(GameEngine* engine, ObjectPool<T>& pool, Args... initArgs) {
 
 void LevelGenerator::update(float dt) {
     if (!started_) buildStart();
+    generateLevel(dt);
+}
+
+void LevelGenerator::generateLevel(float dt) {
     if (isStructureDue()) {
         placeStructure();
     } else if (engine_->getPlayer()->isLaunched() && engine_->getPlayer()->isAlive()) {

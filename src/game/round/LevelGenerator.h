@@ -13,7 +13,6 @@ class LevelGenerator {
 public:
     explicit LevelGenerator(GameEngine* engine) : engine_(engine) {}
 
-    // Places at most one structure, or else a few loose objects.
     void update(float dt);
 
     void createRocketTo(float x, float y);
@@ -29,6 +28,8 @@ private:
     struct Structure;
 
     void buildStart();
+    // Places at most one structure, or else a few loose objects.
+    void generateLevel(float dt);
     bool isStructureDue() const;
     void placeStructure();
     bool nextStructureHasCoins();

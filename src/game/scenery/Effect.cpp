@@ -48,7 +48,7 @@ Sprite* Effect::addSprite(const char* picture, int z) {
 }
 
 void Effect::seedMixed(unsigned value) {
-    PU::setRandomSeed(static_cast<int>((value ^ 0xBE889AEu) & 0x7FFFFFFFu));
+    PU::setRandomSeed(mixSeed(value));
 }
 
 unsigned Effect::ticksAt(float time, float perSecond) {

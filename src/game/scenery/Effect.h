@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "game/scenery/ScenerySeed.h"
 
 namespace engine {
 class Node;
@@ -40,8 +41,6 @@ protected:
     static void seedMixed(unsigned value);
     // The time in ticks, which wrap like the seeds made from them.
     static unsigned ticksAt(float time, float perSecond);
-
-    static constexpr unsigned kSeedStep = 11242;
 
     GameEngine* engine_;
     engine::Ref<engine::Node> node_;

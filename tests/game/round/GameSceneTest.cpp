@@ -55,6 +55,13 @@ TEST_F(GameSceneTest, TheCountdownReportsTwoSecondsAfterDeath) {
     expectReportedOnce();
 }
 
+TEST_F(GameSceneTest, TheReportShowsTheScoreThatItStores) {
+    beginAsVeteran();
+    moveTo({100, 6}, {90, -10});
+    ASSERT_TRUE(runUntil([this] { return scene->isGameOver(); }));
+    EXPECT_EQ(scene->getScorePrev(), player()->getLevelItem(LEVEL_1)->getHighscore());
+}
+
 TEST_F(GameSceneTest, PausingDuringTheCountdownReportsAtOnce) {
     beginAsVeteran();
     fallAt(100);
