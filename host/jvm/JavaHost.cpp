@@ -33,9 +33,25 @@ constexpr std::array kVmOptions{
     // The JVM fences in the stack of the thread that starts it, and the graphics driver needs the usual room.
     "-Xss8m",
     "-Djava.awt.headless=true",
-    // The data folder's name and the log are UTF-8 whatever the locale says.
-    "-Dsun.jnu.encoding=UTF-8",
-    "-Dfile.encoding=UTF-8",
+};
+
+// A starting JVM takes its encoding of file names from the thread's locale, which must be UTF-8 for any data folder
+// to be found. It also switches the process to the user's locale, in which "0.5" may no longer read as a number.
+class StartingLocale {
+public:
+    StartingLocale() = default;
+    StartingLocale(const StartingLocale&) = delete;
+    StartingLocale& operator=(const StartingLocale&) = delete;
+    ~StartingLocale() {
+        uselocale(threadLocale_);
+        if (utf8_) freelocale(utf8_);
+        std::setlocale(LC_ALL, processLocale_.c_str());
+    }
+
+private:
+    std::string processLocale_ = std::setlocale(LC_ALL, nullptr);
+    locale_t utf8_ = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    locale_t threadLocale_ = uselocale(utf8_);
 };
 
 std::nullptr_t playOffline(std::string_view reason) {
@@ -74,12 +90,10 @@ JNIEnv* createVm(const fs::path& jar, bool checkJni) {
     for (std::string& text : texts) options.push_back({text.data(), nullptr});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_TRUE};
 
-    // The JVM switches the whole process to the user's locale, in which "0.5" may no longer read as a number.
-    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    const StartingLocale locale;
     JavaVM* vm = nullptr;
     void* env = nullptr;
     const jint result = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(create)(&vm, &env, &arguments);
-    std::setlocale(LC_ALL, locale.c_str());
     return result == JNI_OK ? static_cast<JNIEnv*>(env) : playOffline(fmt::format("JNI error {}", result));
 }
 

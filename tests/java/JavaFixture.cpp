@@ -25,11 +25,14 @@ void defineProbe(const char* name) {
     JNIEnv* env = jni::currentEnv();
     if (jni::findClass(env, name)) return;
     const auto loaders = jni::findClass(env, "java/lang/ClassLoader");
-    jmethodID getLoader = jni::findStaticMethod(env, loaders.get(), "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+    jmethodID getLoader =
+        jni::findStaticMethod(env, loaders.get(), "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
     const jni::LocalRef<jobject> loader(env, env->CallStaticObjectMethod(loaders.get(), getLoader));
     ASSERT_FALSE(jni::clearException(env));
     const std::string bytes = readFile(std::string(TEST_CLASSES "/") + name + ".class").value();
-    const jni::LocalRef<jclass> defined(env, env->DefineClass(name, loader.get(), reinterpret_cast<const jbyte*>(bytes.data()), static_cast<jsize>(bytes.size())));
+    const jni::LocalRef<jclass> defined(
+        env, env->DefineClass(name, loader.get(), reinterpret_cast<const jbyte*>(bytes.data()),
+                              static_cast<jsize>(bytes.size())));
     ASSERT_FALSE(jni::clearException(env));
 }
 
@@ -39,7 +42,9 @@ void JavaFixture::startAs(const std::string& name, const std::string& settingLin
     java.reset();
     stopGame();
     switchDataFolder(name);
-    std::ofstream(dataPath("services.properties")) << "player.name=" << name << "\nstore=" << homes_.path() << "/store\n" << settingLines;
+    std::ofstream(dataPath("services.properties"))
+        << "player.name=" << name << "\nstore=" << homes_.path() << "/störe\n"
+        << settingLines;
 
     options.dataFolder = dataPath();
     options.checkJni = true;
