@@ -106,7 +106,7 @@ void GameScene::update(float dt) {
     // The scene stays on stage to the end of the frame in which it is left, and must not claim the hub again.
     if (exited_) return;
 
-    // The director runs again after a return to the foreground, but an offer under the pause panel goes on waiting.
+    // A return to the foreground wakes the director, but an offer under the pause panel must not run out.
     if (!paused_) gameTimers_->update(dt);
     if (gameEngine_->ropesLeft() == 0) display_->ropes.showOffer(gameEngine_->canBuyMoreRopes());
     birdSoundTimer_ -= dt;
