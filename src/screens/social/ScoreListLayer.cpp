@@ -126,8 +126,7 @@ int ScoreListLayer::takeOverRows() {
 
         // A row may be marked as shown by an earlier panel, and still be new to this one.
         if (!row) {
-            row = contentNode_->addChild(make<ScoreListRow>(*model, Size{w, kRowHeight * h}, model->socialId == ownId,
-                                                            slot == ScoreDataHolder::kSeparatorSlot));
+            row = contentNode_->addChild(make<ScoreListRow>(*model, slot, Size{w, kRowHeight * h}, model->socialId == ownId));
             row->setPosition(0, -(slot + 1) * kRowStep * h);
             model->shown = true;
         }

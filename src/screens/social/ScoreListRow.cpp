@@ -4,7 +4,7 @@
 #include "engine/text/SystemLabel.h"
 #include "screens/common/Motion.h"
 #include "screens/common/Portrait.h"
-#include "services/scores/ScoreDataModel.h"
+#include "services/scores/ScoreDataHolder.h"
 #include "ui/PU.h"
 
 namespace aiora {
@@ -27,12 +27,13 @@ std::string levelIconFile(const std::string& level) {
 
 }  // namespace
 
-ScoreListRow::ScoreListRow(const ScoreDataModel& model, Size size, bool own, bool separator)
+ScoreListRow::ScoreListRow(const ScoreDataModel& model, int slot, Size size, bool own)
     : socialId_(model.socialId) {
     setContentSize(size);
     PU::addCappedXBg(this, "titlebg.png", 56, 0, 0, size.width, size.height, 0, 0, -1);
-    addRank(model.rank, own);
-    if (separator) return;
+    // The server ranks only the global list; friends come without a rank, the best first.
+    addRank(model.rank.empty() ? std::to_string(slot + 1) : model.rank, own);
+    if (slot == ScoreDataHolder::kSeparatorSlot) return;
 
     setPicture(createPortraitPlaceholder());
     addDetails(model);

@@ -16,8 +16,8 @@ struct ScoreDataModel;
 // It copies what it shows, since the model's row may be freed as soon as the score lock is released.
 class ScoreListRow : public engine::Node {
 public:
-    // A separator, the "..." that ends a long list, shows only its rank text.
-    ScoreListRow(const ScoreDataModel& model, engine::Size size, bool own, bool separator);
+    // `slot` is the row's place in its holder. The "..." that ends a long list shows only its rank text.
+    ScoreListRow(const ScoreDataModel& model, int slot, engine::Size size, bool own);
 
     // Replaces the placeholder once the player's picture has arrived.
     void updatePicture();
