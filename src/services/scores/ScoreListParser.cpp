@@ -27,7 +27,7 @@ std::vector<std::string> parseLevelScores(std::string_view text) {
     std::vector<std::string> scores = cutAt(text, ',');
     if (scores.size() < kLevelCount) scores.resize(kLevelCount);
     for (std::string& score : scores) {
-        if (score.empty()) score = "0";
+        if (score.empty()) score += '0';
     }
     return scores;
 }
@@ -42,7 +42,11 @@ std::vector<ScoreData> truncated(std::vector<ScoreData> records) {
 std::vector<ScoreData> parseFriendsReply(std::string_view reply) {
     std::vector<ScoreData> records;
     for (const Parts& parts : completeRecords(reply)) {
-        records.push_back({.name = parts[0], .score = parts[2], .socialId = parts[1], .rank = "", .level = parts[3],
+        records.push_back({.name = parts[0],
+                           .score = parts[2],
+                           .socialId = parts[1],
+                           .rank = "",
+                           .level = parts[3],
                            .levelScores = parseLevelScores(parts[4])});
     }
     std::ranges::stable_sort(records, std::greater(), [](const ScoreData& record) { return leadingInt(record.score); });
@@ -52,7 +56,12 @@ std::vector<ScoreData> parseFriendsReply(std::string_view reply) {
 std::vector<ScoreData> parseGlobalReply(std::string_view reply) {
     std::vector<ScoreData> records;
     for (const Parts& parts : completeRecords(reply)) {
-        records.push_back({.name = parts[0], .score = parts[2], .socialId = parts[1], .rank = parts[4], .level = parts[3], .levelScores = {}});
+        records.push_back({.name = parts[0],
+                           .score = parts[2],
+                           .socialId = parts[1],
+                           .rank = parts[4],
+                           .level = parts[3],
+                           .levelScores = {}});
     }
     return truncated(std::move(records));
 }
@@ -62,7 +71,12 @@ std::vector<ScoreData> parseJavaScoreList(std::string_view list) {
     for (const std::string& record : cutTerminated(list, ';')) {
         Parts parts = cutTerminated(record, '_');
         parts.resize(kRecordParts);
-        records.push_back({.name = parts[0], .score = parts[2], .socialId = parts[1], .rank = parts[3], .level = parts[4], .levelScores = {}});
+        records.push_back({.name = parts[0],
+                           .score = parts[2],
+                           .socialId = parts[1],
+                           .rank = parts[3],
+                           .level = parts[4],
+                           .levelScores = {}});
     }
     return truncated(std::move(records));
 }
