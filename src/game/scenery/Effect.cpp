@@ -47,10 +47,6 @@ Sprite* Effect::addSprite(const char* picture, int z) {
     return node_->addChild(Sprite::create(picture), z);
 }
 
-void Effect::seedMixed(unsigned value) {
-    PU::setRandomSeed(mixSeed(value));
-}
-
 unsigned Effect::ticksAt(float time, float perSecond) {
     return static_cast<unsigned>(static_cast<long long>(time * perSecond));
 }

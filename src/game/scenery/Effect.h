@@ -2,7 +2,6 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "game/scenery/ScenerySeed.h"
 
 namespace engine {
 class Node;
@@ -37,8 +36,6 @@ protected:
     // A point given in fractions of the tile from its lower left corner.
     engine::Vec2 inTile(float x, float y) const { return {x * tileSize_.width, y * tileSize_.height}; }
     engine::Sprite* addSprite(const char* picture, int z = 0);
-    // Seeds the shared generator for one step of an animation. The arithmetic behind the value is meant to wrap.
-    static void seedMixed(unsigned value);
     // The time in ticks, which wrap like the seeds made from them.
     static unsigned ticksAt(float time, float perSecond);
 

@@ -7,6 +7,7 @@
 #include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
 #include "game/scenery/BackgroundEngine.h"
+#include "game/scenery/ScenerySeed.h"
 #include "ui/PU.h"
 
 namespace aiora {
@@ -145,7 +146,7 @@ void LevelDecoration::moveFirefly(unsigned pair, float time) {
 // The point is measured from the water. A firefly arrives a little early, and hovers.
 Vec2 LevelDecoration::fireflyRoute(unsigned pair, unsigned ticks, unsigned route) const {
     const auto waypoint = [&](unsigned leg) {
-        seedMixed(leg * route * kSeedStep + 2 * pair * kSeedStepPerSprite);
+        PU::setRandomSeed(mixSeed(leg * route * kSeedStep + 2 * pair * kSeedStepPerSprite));
         const float across = randomUpTo(1.4f) - 0.2f;
         return inTile(across, randomUpTo(0.25f));
     };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/Sprite.h"
+#include "game/scenery/ScenerySeed.h"
 #include "ui/PU.h"
 
 namespace aiora {
@@ -71,7 +72,7 @@ void WaterFall::poseColumn(unsigned fall, unsigned ticks) {
     }
 
     const unsigned last = kPiecesPerFall - 1;
-    seedMixed(kSeedStep * (last - ticks / kTicksPerStep));
+    PU::setRandomSeed(mixSeed(kSeedStep * (last - ticks / kTicksPerStep)));
     const int opacity = 255 - PU::getRandom() / 400 % 80;
     columns_[fall * kPiecesPerFall + last]->setOpacity(static_cast<float>(opacity) * (1 - phase));
 }
@@ -82,7 +83,7 @@ void WaterFall::poseSplashes(unsigned fall, unsigned ticks) {
     for (unsigned i = 0; i < kSplashesPerFall; ++i) {
         const unsigned own = ticks + i * kTicksPerSplash / kSplashesPerFall;
         const float age = static_cast<float>(own % kTicksPerSplash) / kTicksPerSplash;
-        seedMixed(kSeedStep * (own / (kTicksPerSplash + 1) + i));
+        PU::setRandomSeed(mixSeed(kSeedStep * (own / (kTicksPerSplash + 1) + i)));
         const float aside = (2 * PU::getRandomF() - 1) * width;
         const auto startAngle = static_cast<float>(PU::getRandom() / 300 % 300);
 

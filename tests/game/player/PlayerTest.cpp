@@ -1,0 +1,85 @@
+#include "game/FlightFixture.h"
+#include "game/player/PlayerLimb.h"
+#include "model/Character.h"
+#include "model/LivesHandler.h"
+
+namespace {
+
+using namespace aiora;
+using testing_support::FlightFixture;
+using PlayerTest = FlightFixture;
+
+class EveryCharacter : public FlightFixture, public testing::WithParamInterface<int> {
+protected:
+    float widestJointGap() const {
+        float widest = 0;
+        for (const b2JointEdge* edge = hero->getBody()->GetJointList(); edge; edge = edge->next) {
+            widest = std::max(widest, b2Distance(edge->joint->GetAnchorA(), edge->joint->GetAnchorB()));
+        }
+        return widest;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Cast, EveryCharacter, testing::Range(0, 12));
+
+TEST_P(EveryCharacter, StandsOnTheArchLaunchesAndHoldsTogether) {
+    settings()->getCharacterInIndex(GetParam())->buy();
+    settings()->setCharacter(GetParam());
+    begin();
+    ASSERT_EQ(round->getCharacter(), settings()->getCharacterInIndex(GetParam()));
+
+    frames(600);
+    EXPECT_NEAR(hero->getPosition().x, 4.5f, 1);
+    EXPECT_GT(hero->getPosition().y, 47.6f);
+
+    hero->launch(kFirstPillar);
+    ASSERT_TRUE(hero->isLaunched());
+    float widestGap = 0;
+    for (int frame = 0; frame < 300 && hero->getPosition().x < kFirstPillar.x; ++frame) {
+        frames();
+        widestGap = std::max(widestGap, widestJointGap());
+    }
+    EXPECT_TRUE(hero->isAlive());
+    EXPECT_GE(hero->getPosition().x, kFirstPillar.x);
+    EXPECT_LT(widestGap, 0.5f);
+}
+
+TEST_F(PlayerTest, OnlyALaunchThatFindsATargetCostsALife) {
+    begin();
+    const int lives = player()->getLivesHandler()->getLivesRemaining();
+    hero->launch({5, 60});
+    EXPECT_FALSE(hero->isLaunched());
+    EXPECT_EQ(player()->getLivesHandler()->getLivesRemaining(), lives);
+
+    hero->launch(kFirstPillar);
+    EXPECT_EQ(player()->getLivesHandler()->getLivesRemaining(), lives - 1);
+}
+
+TEST_F(PlayerTest, DiesOnTheGroundHoweverFarFromTheStart) {
+    begin();
+    hoverAt({700, 8});
+    setWeightless(false);
+    frames(120);
+    EXPECT_FALSE(hero->isAlive());
+    EXPECT_NEAR(hero->getDistanceAtDeath(), 700, 3);
+    EXPECT_GT(hero->getPosition().y, 0);
+}
+
+TEST_F(PlayerTest, DiesBehindTheStart) {
+    begin();
+    hoverAt({-0.1f, 80});
+    EXPECT_FALSE(hero->isAlive());
+    EXPECT_EQ(hero->getDistanceAtDeath(), 0);
+}
+
+TEST_F(PlayerTest, ASplashCountsOnceItHasBeenSurvived) {
+    begin();
+    hoverAt({50, 3});
+    moveTo({50, 10});
+    frames(60);
+    EXPECT_EQ(hero->getTimesSplashedWater(), 0);
+    frames(40);
+    EXPECT_EQ(hero->getTimesSplashedWater(), 1);
+}
+
+}  // namespace
