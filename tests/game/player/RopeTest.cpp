@@ -18,6 +18,10 @@ struct Swing {
     std::array<std::pair<int, b2Vec2>, 3> torsoAtStep;
 };
 
+void PrintTo(const Swing& swing, std::ostream* out) {
+    *out << swing.anchor.x << "," << swing.anchor.y;
+}
+
 class SwingFeel : public FlightFixture, public testing::WithParamInterface<Swing> {};
 
 // The game is tuned to these paths. If they move, the rope joint or the ragdoll has changed, and so has the game.
@@ -35,7 +39,8 @@ TEST_P(SwingFeel, FollowsTheTunedPath) {
     swinger.init(start);
     for (const auto& limb : swinger.getLimbs()) limb->getBody()->SetType(b2_dynamicBody);
     const b2Vec2 anchor = start + GetParam().anchor;
-    ASSERT_EQ(putBlock(anchor), swinger.testPlayerShootsRope(anchor, true, false, false));
+    putBlock(anchor);
+    ASSERT_TRUE(swinger.testPlayerShootsRope(anchor, true, false, false));
     while (!swinger.getRope()) swinger.update(kStep);
 
     int step = 0;

@@ -10,6 +10,10 @@ struct LevelRate {
     int multiplier;
 };
 
+void PrintTo(const LevelRate& rate, std::ostream* out) {
+    *out << "level" << rate.level;
+}
+
 class SwingBonus : public testing_support::FlightFixture, public testing::WithParamInterface<LevelRate> {
 protected:
     void SetUp() override {
