@@ -103,9 +103,9 @@ def column_foot():
 def arch():
     """A flat-topped gateway: the character starts the round standing on its right-hand corner."""
     spring, opening, ring = 84, 110, 152
-    wall = f"M-250,-100H250V96H{opening}V{spring}A{opening},{opening} 0 0 0 {-opening},{spring}V96H-250Z"
+    wall = f"M-250,-100H250V139H{opening}V{spring}A{opening},{opening} 0 0 0 {-opening},{spring}V139H-250Z"
     courses = line("M-250,-8H250M-250,34H250M-205,-8V34M205,-8V34M-222,34V76M222,34V76M-178,34V76M178,34V76"
-                   "M-150,-50V-8M150,-50V-8M-226,-50V-8M226,-50V-8", GROOVE, 2.5)
+                   "M-150,-50V-8M150,-50V-8M-226,-50V-8M226,-50V-8M-180,96V139M180,96V139", GROOVE, 2.5)
     eaves_shade = fill(box(-250, -52, 500, 12), CRACK, opacity=0.28)
     voussoirs = [block(polygon([polar(0, spring, radius, 180 + 180 * (i + step) / 11)
                                 for radius, step in ((opening, 0), (ring, 0), (ring + 1, 0.5), (ring, 1), (opening, 1),
@@ -118,8 +118,9 @@ def arch():
     dentils = [fill(box(x, -100, 11, 9), GROOVE) for x in range(-246, 246, 20)]
     frieze = block(box(-254, -88, 508, 34), AEGEAN, meander(-250, -80, 500, 18, MARBLE))
     impost = block(box(opening - 3, 76, 259 - opening + 3, 20, 4))
+    footing = block(box(opening - 3, 127, 259 - opening + 3, 13, 4))
     return group(block(wall, MARBLE, courses, eaves_shade, crack("250,44 232,50 226,62 212,64"), depth=8),
-                 frieze, voussoirs, keystone, mirrored(medallion + impost),
+                 frieze, voussoirs, keystone, mirrored(medallion + impost + footing),
                  block(box(-256, -102, 512, 13), MARBLE, dentils, depth=2), block(box(-263, -117, 526, 15, 4)),
                  ivy("-258,-104 -238,-84 -244,-50 -232,-18",
                      ((-252, -98, 70), (-238, -84, 120), (-242, -66, -130), (-244, -48, 130), (-239, -30, -140),

@@ -40,8 +40,9 @@ def slab(half_width, bottom, top):
 
 DRUM = (slab(1.8, -2.4, 2.4),)
 CAPITAL = (slab(1.8, -2.4, 1.4), slab(2.3, 1.4, 2.4))
+# Exactly two drums high, so that an arch which rests on a column and on a lower arch lies level.
 ARCH = tuple(metres(points, ARCH_UP) for points in (
-    "-9,-3.6 -3.7,-3.6 -3.7,4.4 -9,4.4", "3.7,-3.6 9,-3.6 9,4.4 3.7,4.4", "-3.7,1 3.7,1 3.7,4.4 -3.7,4.4",
+    "-9,-5.2 -3.7,-5.2 -3.7,4.4 -9,4.4", "3.7,-5.2 9,-5.2 9,4.4 3.7,4.4", "-3.7,1 3.7,1 3.7,4.4 -3.7,4.4",
     "-3.7,-1.4 -1.5,1 -3.7,1", "3.7,-1.4 3.7,1 1.5,1"))
 PLINTH = "-78,-132 78,-132 78,-96 -78,-96"
 
