@@ -1,7 +1,6 @@
-#include "game/pickups/Coin.h"
-
 #include "engine/text/BitmapLabel.h"
 #include "game/FlightFixture.h"
+#include "game/pickups/Coin.h"
 #include "game/pickups/CoinEffect.h"
 #include "game/targets/PillarCreator.h"
 

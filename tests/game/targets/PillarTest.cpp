@@ -45,9 +45,9 @@ TEST_P(EveryStructure, StandsForThirtySeconds) {
             // A statue is dropped from above, and may miss.
             if (piece->getType() == PILLAR_BAR_STATUE) continue;
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", piece at " << start.x << ", " << start.y);
-            EXPECT_NEAR(piece->getPosition().x, start.x, 1);
-            EXPECT_NEAR(piece->getPosition().y, start.y, 2.5f);
-            EXPECT_NEAR(piece->getBody()->GetAngle(), 0, 0.2f);
+            EXPECT_NEAR(piece->getPosition().x, start.x, 0.5f);
+            EXPECT_NEAR(piece->getPosition().y, start.y, 2);
+            EXPECT_NEAR(piece->getBody()->GetAngle(), 0, 0.05f);
         }
         clearSite();
     }
