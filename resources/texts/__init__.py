@@ -1,0 +1,1 @@
+"""The texts of the game, one file to a language."""
