@@ -17,6 +17,9 @@ using namespace engine;
 
 namespace {
 
+// Every level's sky fades into this at its top.
+constexpr Color kNightSky{11, 16, 48};
+
 GameScene* runningGameScene(const Settings* settings) {
     return dynamic_cast<GameScene*>(settings->gameListener);
 }
@@ -57,6 +60,7 @@ void refreshFriendScores(const Settings* settings) {
 
 bool GameApplication::appLaunched() {
     Director::get().setFrameInterval(1.0 / 60);
+    Director::get().setClearColor(kNightSky);
     Director::get().runWithScene(LoadingScene::scene(&MenuSceneQuellara::scene));
     return true;
 }

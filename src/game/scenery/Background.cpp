@@ -21,12 +21,27 @@ namespace {
 // A tile is given up when it is this many half views from the camera.
 constexpr float kRemoveDistance = 6;
 
-bool isTreeLine(BackgroundEnum kind) { return kind == BG_TREE_LINE || kind == BG_TREE_LINE_2; }
+bool isTreeLine(BackgroundEnum kind) {
+    return kind == BG_TREE_LINE || kind == BG_TREE_LINE_2;
+}
+
+// The backdrop's last line is the colour of the level's sea or ground. Drawn on downwards, it leaves no gap between
+// the nearer rows, whatever the camera's height and the window's shape.
+void extendDownwards(engine::Sprite* backdrop) {
+    const auto [width, height] = backdrop->getContentSize();
+    engine::Sprite* skirt = engine::Sprite::create(backdrop->getTexture(), {{0, height - 1}, {width, 1}});
+    skirt->setAnchorPoint({0, 1});
+    skirt->setPosition(0, 1);
+    skirt->setScaleY(height);
+    backdrop->addChild(skirt);
+}
 
 }  // namespace
 
 Background::Background(GameEngine* engine, BackgroundEnum kind)
-    : engine_(engine), kind_(kind), sprite_(engine::Sprite::create(getTextureName(kind))) {}
+    : engine_(engine), kind_(kind), sprite_(engine::Sprite::create(getTextureName(kind))) {
+    if (kind == BG_MOUNTAINS_BACK) extendDownwards(sprite_);
+}
 
 Background::~Background() = default;
 
@@ -101,7 +116,9 @@ void Background::release() {
     prev_ = next_ = nullptr;
 }
 
-void Background::releaseObject() { engine_->getPoolManager()->releaseBG(this); }
+void Background::releaseObject() {
+    engine_->getPoolManager()->releaseBG(this);
+}
 
 b2Vec2 Background::getRealLocation() const {
     const b2Vec2 camera = engine_->getCamera()->getCameraLocation();
@@ -113,7 +130,9 @@ bool Background::isOutSideOfCamera() const {
     const float margin = isTreeLine(kind_) ? 3 : 0.1f;
     const Camera* camera = engine_->getCamera();
     const b2Vec2 gap = b2Abs(getRealLocation() - camera->getCameraLocation()) - 0.5f * size_;
-    return gap.x > camera->getCameraSizeHalf().x + margin || gap.y > camera->getCameraSizeHalf().y + margin;
+    if (gap.x > camera->getCameraSizeHalf().x + margin) return true;
+    const bool skirtInView = kind_ == BG_MOUNTAINS_BACK && getRealLocation().y > camera->getCameraLocation().y;
+    return !skirtInView && gap.y > camera->getCameraSizeHalf().y + margin;
 }
 
 bool Background::isFarFromCamera() const {

@@ -1,0 +1,1 @@
+"""The scenery of the six levels."""

@@ -1,0 +1,101 @@
+"""What the game moves about in front of the scenery: gulls, splashes, rain, lightning, fireflies and ash."""
+
+import math
+
+from kit.outputs import job, picture
+from kit.palette import WHITE
+from kit.shapes import blob, box, oval, polygon, tube
+from kit.svg import clip, fill, glow, group, line, linear, place
+from pictures.levels.air import veil
+
+GULL_FRAMES = 29
+GULL_GLIDE_FRAME = 23
+GULL_COLUMNS = 6
+GULL_SIZE = 96
+SPRAY = "#c4f0fa"
+
+
+def gull(frame):
+    """A gull flying right, about the origin."""
+    phase = 2 * math.pi * (frame - GULL_GLIDE_FRAME) / GULL_FRAMES + 0.6
+    lift, trail = math.sin(phase), math.sin(phase - 0.5)
+
+    def wing(sweep, colour):
+        wrist, tip = (8 + sweep * 0.4, -2 - 22 * lift), (-20 + sweep, -2 - 22 * lift - 20 * trail)
+        shape = blob([(12, 0, True), wrist, (*tip, True), (wrist[0] - 18, wrist[1] * 0.85 + 3), (-10, 2, True)])
+        return clip(shape, fill(shape, colour), fill(oval(*tip, 11), "#55627a"))
+
+    body = blob("-38,-2! -16,-3 8,-5 20,-11 29,-7 29,1 16,9 -6,11 -24,5 -36,5!")
+    return place([wing(20, "#b4c4dc"), fill(polygon("28,-6 41,-1 28,0", 1), "#ffb040"),
+                  clip(body, fill(body, "#c8d8ec"), place(fill(body, WHITE), 0, -4)), fill(oval(23, -5, 1.5), "#3a4460"),
+                  wing(0, "#eaf0fa")], 0, 2 * lift)
+
+
+def gull_corner(frame):
+    return frame % GULL_COLUMNS * GULL_SIZE, frame // GULL_COLUMNS * GULL_SIZE
+
+
+def gull_sheet():
+    return group(place(gull(frame), *(side + GULL_SIZE / 2 for side in gull_corner(frame))) for frame in range(GULL_FRAMES))
+
+
+def write_gull_frames(path):
+    frames = "".join('  <frame name="lokkiframe{}.png" x="{}" y="{}" width="{size}" height="{size}"/>\n'
+                     .format(frame + 1, *gull_corner(frame), size=GULL_SIZE) for frame in range(GULL_FRAMES))
+    path.write_text(f'<frames image="lokki.png">\n{frames}</frames>\n')
+
+
+def droplet():
+    shape = blob("16,2! 25,14 26,23 16,30 6,23 7,14")
+    return clip(shape, fill(shape, "#8fdcf4"), place(fill(shape, SPRAY), -2, -3), fill(oval(12, 17, 3, 5, 20), WHITE))
+
+
+def spray():
+    jets = [tube("44,186 36,130 16,84", (22, 10, 16)), tube("52,186 62,124 80,66", (22, 10, 17)),
+            tube("48,186 47,110 46,34", (30, 14, 22))]
+    drops = [oval(44, 9, 6), oval(86, 42, 5), oval(10, 60, 5)]
+    return fill(jets + drops, linear(WHITE, (0.6, SPRAY), (1, SPRAY, 0.2), start=(0, 30), end=(0, 192), absolute=True))
+
+
+def raindrop():
+    return fill(blob("4,0! 6.5,100 4,126 1.5,100"), linear((0, "#cfe0ff", 0), (1, "#e4eeff", 0.75)))
+
+
+def bolt():
+    """A length of lightning, whose core runs from a tenth of the width to the right edge."""
+    return group(line("M8,12H56", "#9fb4ff", 15, opacity=0.25), line("M6,12H60", "#cfdcff", 7, opacity=0.7),
+                 line("M6,12H62", WHITE, 3.6))
+
+
+def ash():
+    flake = polygon("10,13 17,9 23,15 19,23 11,21", 2)
+    return group(glow(16, 16, 16, "#ff6a28", 0.7), fill(flake, "#ffb45c"), place(fill(flake, "#6a4a4c"), 4.6, 3.4, 0.75))
+
+
+def falling_water():
+    """Both a length of waterfall and a puff of its spray."""
+    streaks = [oval(x, y, 3, reach) for x, y, reach in ((17, 30, 16), (28, 38, 21), (39, 25, 20), (48, 35, 14))]
+    return veil(32, 32, 32, 32, WHITE, 0.85) + fill(streaks, WHITE, opacity=0.45)
+
+
+def firefly():
+    return glow(32, 32, 32, WHITE, 0.8) + fill(oval(32, 32, 6), WHITE)
+
+
+def flash():
+    return fill(box(0, 0, 16, 16), "#dfe6ff", opacity=0.45)
+
+
+def outputs():
+    rows = math.ceil(GULL_FRAMES / GULL_COLUMNS)
+    yield picture("level1/lokki.png", GULL_COLUMNS * GULL_SIZE, rows * GULL_SIZE, gull_sheet)
+    yield job("level1/lokki.plist", write_gull_frames)
+    yield picture("waterball.png", 32, 32, droplet)
+    yield picture("watersplash.png", 96, 192, spray)
+    yield picture("level2/waterfall.png", 64, 64, falling_water)
+    yield picture("level3/rain.png", 8, 128, raindrop)
+    yield picture("level3/thunder.png", 64, 24, bolt)
+    yield picture("level3/thunderbg.png", 128, 128, glow, 64, 64, 64, "#b4c0ff", 0.5)
+    yield picture("level3/thunderflash.png", 16, 16, flash)
+    yield picture("level4/firefly.png", 64, 64, firefly)
+    yield picture("level5/dust.png", 32, 32, ash)
