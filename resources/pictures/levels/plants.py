@@ -99,3 +99,27 @@ def flowering(rng, x, y, size, leaves, petal, heart):
     spots = (polar(0, 0, size * (0.25 + 0.08 * i), 137.5 * i + x) for i in range(8))
     return group(foliage(rng, x, y, size, size * 0.7, leaves),
                  (blossom(x + u, y + v * 0.62 - size * 0.08, size * 0.17, petal, heart) for u, v in spots))
+
+
+def vine(x, y, length, tones):
+    """A leafy strand hanging from (x, y)."""
+    points = [(x + 3.5 * math.sin(drop / 17 + x), y + drop) for drop in range(0, round(length) + 10, 9)]
+    leaves = (fill(leaf(*point, 14, 90 + (-1) ** i * 52, 7), tones.light if i % 3 == 0 else tones.mid)
+              for i, point in enumerate(points))
+    return line(curve(points), tones.dark, 2) + group(leaves)
+
+
+def dead_tree(x, y, height, colour, flip=False):
+    """A bare tree, bent by the wind."""
+    limbs = [tube("0,4 -3,-24 8,-50 4,-74 20,-100", (19, 11, 8, 5, 0)), tube("4,-42 26,-54 38,-52 56,-68", (7, 5, 3.5, 0)),
+             tube("-2,-28 -20,-46 -22,-64 -34,-78", (7, 5, 3.5, 0)), tube("6,-68 -8,-82 -6,-98", (4, 3, 0)),
+             tube("26,-54 30,-70 42,-84", (3.5, 2.5, 0)), tube("-20,-46 -34,-50 -44,-60", (3.5, 2.5, 0))]
+    return place(fill(limbs, colour), x, y, height / 100, flip=flip)
+
+
+def toadstool(x, y, size, cap, stalk):
+    """A spotted mushroom; `cap` and `stalk` are tones."""
+    stem, dome = blob("-16,2! -13,-30 -10,-60! 10,-60! 14,-28 18,2!"), blob("-52,-54 -36,-88 0,-102 36,-88 52,-54 0,-50")
+    spots = [oval(-24, -78, 9, 7, -30), oval(10, -88, 8, 6), oval(30, -68, 7, 6), oval(-2, -66, 6, 5)]
+    return place([clip(stem, fill(stem, stalk.dark), place(fill(stem, stalk.light), -8, 14)),
+                  clip(dome, fill(dome, cap.dark), place(fill(dome, cap.mid), -7, -7), fill(spots, cap.light))], x, y, size / 100)
