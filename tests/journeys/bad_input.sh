@@ -1,0 +1,23 @@
+# Whatever keeps a program from starting or going on is told in one line, with a non-zero exit.
+refused() {
+    local reason=$1
+    shift
+    if "$@" >out 2>err; then echo "accepted: $*"; exit 1; fi
+    cat err
+    [ "$(wc -l <err)" -eq 1 ]
+    [ ! -s out ]
+    grep -q -- "$reason" err
+}
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+touch file
+
+refused --frobnicate aiora --frobnicate
+refused 320x240 aiora --size 319x240
+refused 320x240 aiora --size large
+refused nowhere aiora --assets nowhere
+refused 'data folder' aiora --data file/data
+refused display aiora --data data
+refused 'another copy' flock data aiora --data data
+refused 'line 2' playtest --offline --no-draw <<<$'frames 1\nfly'
+refused 'coins is 0' playtest --offline --no-draw <<<'expect coins > 0'
+refused 'no such button' playtest --offline --no-draw <<<'press 4711'
