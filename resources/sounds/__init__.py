@@ -1,0 +1,1 @@
+"""Effects, voices, tunes and ambience."""

@@ -1,0 +1,64 @@
+"""Rockets, meteors and the ufo."""
+
+import numpy as np
+
+from sounds.dsp import clock, contour, drift, faded, mix, noise, reverb, strike, swell, swept_noise, tone
+from sounds.mastering import effect
+from sounds.sources import WOOD, crackle, puff, rumble, scatter, struck, thump, whoosh
+
+JET_OVERLAP = 0.2
+
+
+def jet(rng, period, size):
+    """ActiveRocket starts the sound again every `period` seconds; the ends overlap, so that the roar is unbroken."""
+    seconds = period + JET_OVERLAP
+    roar = noise(rng, seconds, 60, 520 / size) * (0.7 + 0.5 * drift(rng, seconds, 34 / size))
+    hiss = swept_noise(rng, seconds, np.array((1700, 2100, 1900, 1700)) / size, 0.6)
+    fizz = tone(1100 / size * (0.97 + 0.06 * drift(rng, seconds, 11)), (1, 0.3))
+    return faded(roar + 0.4 * hiss + 0.08 * fizz + 1.2 * crackle(rng, seconds, 130), JET_OVERLAP, JET_OVERLAP)
+
+
+def blast(rng, size):
+    seconds = 0.9 * size
+    fireball = swept_noise(rng, seconds, (1100, 300, 170, 120, 90), 1.1) * strike(seconds, 0.19 * size, 0.005)
+    return mix(1.2 * thump(85 / size ** 0.5, 0.07 * size), puff(rng, 400, 3500, 0.025), 0.45 * fireball)
+
+
+def firework(rng, size):
+    sparks = crackle(rng, 0.7 * size, 110) * swell(0.7 * size, 0.25)
+    return reverb(rng, mix(blast(rng, size), (0.12, 0.6 * sparks)), 0.8, 0.4)
+
+
+def distant_meteor(rng, pitch):
+    """A falling whistle over a far-off roar."""
+    seconds = 1.7
+    fall = np.array((1, 0.85, 0.66, 0.45)) * pitch
+    return swell(seconds, 0.4) * (0.6 * swept_noise(rng, seconds, fall, 0.25) + 0.25 * tone(contour(seconds, *fall))
+                                  + rumble(rng, seconds, 260, 14) + 0.6 * crackle(rng, seconds, 50))
+
+
+def meteor_strike(rng, dive, size):
+    """It starts while the meteor is still in the air: `dive` seconds of rush, then the blow and the rubble."""
+    rubble = scatter(rng, 16, 0.7, lambda frequency: struck(WOOD, frequency, 0.01), 300, 1100)
+    return reverb(rng, mix(0.8 * whoosh(rng, dive + 0.08, 2200, 1300, 500, crest=0.8), (dive, blast(rng, size)),
+                           (dive + 0.12, 0.2 * rubble)), 0.8, 0.4)
+
+
+def ufo(rng):
+    """Ufo starts it every 1.65 s, a little fast when near; the long fades join one to the next."""
+    seconds = 2.3
+    wobble = np.sin(2 * np.pi * 6 * clock(seconds))
+    pitch = 440 * (1 + 0.09 * wobble) * (0.98 + 0.04 * drift(rng, seconds, 2))
+    engine = tone(np.full_like(pitch, 110), (1, 0.5, 0.3)) * (1 + 0.5 * wobble)
+    return faded(tone(pitch, (1, 0.1, 0.15)) + 0.4 * tone(1.5 * pitch + 3) + 0.5 * engine, 0.4, 0.5)
+
+
+def outputs():
+    for name, period, size in (("small", 2.5, 0.8), ("medium", 3.4, 1.15), ("big", 3.8, 1.6)):
+        yield effect(f"rocket_{name}_suihku", jet, period, size, trim=-2)
+        yield effect(f"rocket_{name}_explo", firework, size)
+    yield effect("meteoriitti_kaukana", distant_meteor, 1500, trim=-3)
+    yield effect("meteoriitti_kaukana_02", distant_meteor, 1150, trim=-3)
+    for number, (dive, size) in enumerate(((0.4, 1.2), (0.5, 1.5), (0.45, 1.0)), 1):
+        yield effect(f"meteoriitti_osuu_{number:02}", meteor_strike, dive, size)
+    yield effect("ufo", ufo, trim=-4)

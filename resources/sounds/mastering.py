@@ -1,0 +1,94 @@
+"""Brings every sound to its loudness and writes it as a file."""
+
+import subprocess
+import zlib
+
+import numpy as np
+
+from kit.outputs import job
+from sounds.dsp import RATE, faded, gain
+
+# Decibels below full scale, weighted as the ear hears: an effect's loudest moment, a track's average.
+EFFECT_LOUDNESS = -16
+TUNE_LOUDNESS = -21
+AMBIENCE_LOUDNESS = -26
+# The fish calls at a gain of 1.6, and an effect sounds on top of the music: both need room.
+CEILING = 0.56
+BLOCK = 1024
+MOMENT = 8  # Blocks: about the fifth of a second over which the ear sums a sound.
+
+
+def block_powers(signal):
+    """The power of each block, summed over the channels, with the deep bass discounted and the treble stressed."""
+    rows = np.atleast_2d(signal)
+    blocks = np.pad(rows, ((0, 0), (0, -rows.shape[1] % BLOCK))).reshape(len(rows), -1, BLOCK)
+    squared = np.fft.rfftfreq(BLOCK, 1 / RATE) ** 2
+    weight = squared / (squared + 60 ** 2) * (1 + 1.5 * squared / (squared + 1700 ** 2))
+    return 2 * (np.abs(np.fft.rfft(blocks)) ** 2 * weight).sum(axis=(0, 2)) / BLOCK ** 2
+
+
+def moment_powers(signal):
+    return np.convolve(block_powers(signal), np.ones(MOMENT) / MOMENT)
+
+
+def peak_loudness(signal):
+    return 10 * np.log10(moment_powers(signal).max())
+
+
+def average_loudness(signal):
+    """The loudness while the signal sounds: its rests do not count."""
+    powers = moment_powers(signal)
+    return 10 * np.log10(powers[powers > powers.mean() / 10].mean())
+
+
+def limited(signal):
+    """The signal, turned down smoothly for a few milliseconds round each peak that passes the ceiling."""
+    step, reach = 64, range(-4, 5)
+    level = np.abs(np.atleast_2d(signal)).max(axis=0)
+    starts = np.arange(0, len(level), step)
+    allowed = CEILING / np.maximum(np.maximum.reduceat(level, starts), CEILING)
+    held = np.min([np.roll(allowed, shift) for shift in reach], axis=0)
+    smooth = np.mean([np.roll(held, shift) for shift in reach[1:-1]], axis=0)
+    return signal * np.interp(np.arange(len(level)), starts + step / 2, smooth)
+
+
+def levelled(signal, measure, loudness):
+    for _ in range(2):  # The second pass makes up what the limiter took.
+        signal = limited(signal * gain(loudness - measure(signal)))
+    return signal
+
+
+def trimmed(signal):
+    """An effect without its inaudible tail, and with soft ends."""
+    end = np.flatnonzero(np.abs(signal) > np.abs(signal).max() * gain(-48))[-1]
+    return faded(signal[:end], 0.002, 0.02)
+
+
+def pcm(signal):
+    return np.round(signal.T * 32767).astype("<i2").tobytes()
+
+
+def generator(name):
+    """Each file has random numbers of its own, the same in every build."""
+    return np.random.default_rng(zlib.crc32(name.encode()))
+
+
+def effect(name, make, *args, trim=0):
+    """Declares the effect that `make(rng, *args)` returns. `trim` is in decibels, for what is heard all the time."""
+    def write(path):
+        signal = levelled(trimmed(make(generator(name), *args)), peak_loudness, EFFECT_LOUDNESS + trim)
+        subprocess.run(["oggenc", "--quiet", "--raw", "--raw-chan=1", f"--raw-rate={RATE}", "--quality=5",
+                        "--serial=1", f"--output={path}", "-"], input=pcm(signal), check=True)
+
+    return job(f"sounds/{name}.ogg", write)
+
+
+def track(name, loudness, make, *args):
+    """Declares the stereo loop that `make(rng, *args)` returns."""
+    def write(path):
+        signal = levelled(make(generator(name), *args), average_loudness, loudness)
+        # Written to a file, not a pipe, so that lame can go back and note the exact length, which a loop needs.
+        subprocess.run(["lame", "--quiet", "-r", "-s", str(RATE / 1000), "-V", "3", "--noreplaygain", "-", path],
+                       input=pcm(signal), check=True)
+
+    return job(f"musics/{name}.mp3", write)
