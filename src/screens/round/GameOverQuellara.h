@@ -80,7 +80,7 @@ private:
 
     void updateContent();
     void removeContent();
-    void addScoreRow(float y, float height, int distance);
+    void addScoreRow(float y, float height, int distance, int multiplier);
     void addTapHint();
     void showAds();
     void hideAds();

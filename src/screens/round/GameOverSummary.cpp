@@ -36,7 +36,7 @@ void GameOverQuellara::updateContent() {
     const float top = (adsEnabled_ ? 0.92f : 0.85f) * h;
     PU::addLabelCentered(content_, Localization::getStrReplace("distancetraveled", "%d", std::to_string(distance)),
                          w / 2, top, w / 2, rowHeight);
-    addScoreRow(top - rowHeight, rowHeight, distance);
+    addScoreRow(top - rowHeight, rowHeight, distance, multiplier);
 
     std::string coinsText = Localization::getStrReplace("total2x", "%d", std::to_string(coins));
     Localization::replaceAllInPlace(coinsText, "%o", std::to_string(coins / 2));
@@ -53,14 +53,13 @@ void GameOverQuellara::removeContent() {
 }
 
 // One sentence in three labels, because the multiplier in its middle has a colour of its own.
-void GameOverQuellara::addScoreRow(float y, float height, int distance) {
+void GameOverQuellara::addScoreRow(float y, float height, int distance, int multiplier) {
     const float w = getContentSize().width;
     const auto addPiece = [&](const std::string& text) -> Node* {
         return PU::addLabel(content_, text, 0, y, 0.7f * w, height, 0, 0.5f);
     };
-    const std::string multiplier = std::to_string(scene_->getGameEngine()->getTaskMultiplier());
     const std::array pieces{addPiece(Localization::getStr("score") + std::to_string(distance)),
-                            addPiece(Localization::getStrReplace("scoremultiplied", "%d", multiplier)),
+                            addPiece(Localization::getStrReplace("scoremultiplied", "%d", std::to_string(multiplier))),
                             addPiece(" = " + std::to_string(scene_->getScorePrev()))};
     pieces[1]->setColor(kHighlightYellow);
 
@@ -78,8 +77,8 @@ void GameOverQuellara::addScoreRow(float y, float height, int distance) {
 
 void GameOverQuellara::addTapHint() {
     const auto [w, h] = getContentSize();
-    Node* hint =
-        PU::addLabel(content_, Localization::getStr("taptocontinue"), w / 2, 0.012f * h, 0.6f * w, 0.1f * h, 0.5f, 0, 5);
+    Node* hint = PU::addLabel(content_, Localization::getStr("taptocontinue"), w / 2, 0.012f * h, 0.6f * w, 0.1f * h,
+                              0.5f, 0, 5);
     hint->runAction(act::repeatForever(act::sequence({smooth(act::fadeTo(1.5f, 70)), smooth(act::fadeTo(1.5f, 255))})));
 }
 
