@@ -123,11 +123,12 @@ private:
 
 }  // namespace
 
-void autoplay(Rig& rig, int frames) {
+void autoplay(Rig& rig, int frames, const std::function<bool()>& goalMet) {
     const Ref<GameScene> scene = currentRound();
     if (!scene) throw std::runtime_error("no round is on stage");
     Bot bot(*scene->getGameEngine());
     for (int frame = 0; frame < frames && currentRound() == scene && !scene->isGameOver(); ++frame) {
+        if (goalMet && goalMet()) return;
         if (const auto point = frame + 1 < frames ? bot.decide(frame) : std::nullopt) {
             rig.tap(*point);
             ++frame;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 namespace aiora::playtest {
 
 class Rig;
 
-// Plays the round on stage by touches alone, until the frames are used or the round is over. It buys nothing.
-void autoplay(Rig& rig, int frames);
+// Plays the round on stage by touches alone, until the frames are used, the round is over or the goal is met.
+// It buys nothing.
+void autoplay(Rig& rig, int frames, const std::function<bool()>& goalMet = {});
 
 }  // namespace aiora::playtest

@@ -24,8 +24,12 @@ const char* const kCommandHelp =
   back, background, foreground   the back key; the two lifecycle notices
   clock SECONDS                  moves the wall clock
   set coins|lives|games|character|pet|boost N, set best LEVEL SCORE, set upgrade ITEM LEVEL, set tutorial done
+  set multiplier N               finishes and claims tasks until the score multiplier is N
+  set message TYPE               adds to the inbox: 0 a request, 1 a life, 2 coins, 4 an unknown kind
   round LEVEL                    starts a new round on level 1 to 6
   autoplay FRAMES                a bot plays until the frames are used or the round is over
+  frames|autoplay N until FIELD OP VALUE
+                                 stops as soon as the state is so, and fails if it never is
   monkey N                       N random events
   escape                         finds the menu by the back key and random buttons, or fails
   shot FILE                      a PNG of the frame
@@ -94,6 +98,8 @@ void set(Words& words) {
         {"character", withNumber(setCharacter)},
         {"pet", withNumber(setPet)},
         {"boost", withNumber(setBoost)},
+        {"multiplier", withNumber(setMultiplier)},
+        {"message", withNumber(addMessage)},
         {"best", withTwoNumbers(setBest)},
         {"upgrade", withTwoNumbers(setUpgrade)},
         {"tutorial", [](Words& rest) { dispatch(kTutorial, rest); }},
@@ -112,9 +118,25 @@ void expect(Rig& rig, Words& words) {
     expectState(rig, field, op, words.rest());
 }
 
+using Goal = std::function<bool()>;
+
+void wait(Rig& rig, int frames, const Goal& goalMet) {
+    for (int frame = 0; frame < frames && !(goalMet && goalMet()); ++frame) rig.frames();
+}
+
+void runFor(Rig& rig, Words& words, void (*run)(Rig&, int, const Goal&)) {
+    const int frames = words.number();
+    if (words.atEnd()) return run(rig, frames, {});
+    if (words.word() != "until") throw std::runtime_error("too many arguments");
+
+    const std::string field = words.word(), op = words.word(), value = words.rest();
+    run(rig, frames, [&] { return stateHolds(rig, field, op, value); });
+    expectState(rig, field, op, value);
+}
+
 Commands commandsFor(Rig& rig, Monkey& monkey) {
     return {
-        {"frames", withNumber([&](int count) { rig.frames(count); })},
+        {"frames", [&](Words& words) { runFor(rig, words, wait); }},
         {"tap", [&](Words& words) { rig.tap(words.point()); }},
         {"down", [&](Words& words) { rig.touch(TouchPhase::Began, words.point()); }},
         {"move", [&](Words& words) { rig.touch(TouchPhase::Moved, words.point()); }},
@@ -126,7 +148,7 @@ Commands commandsFor(Rig& rig, Monkey& monkey) {
         {"clock", [](Words& words) { simulateWallTime(wallTime() + words.next<double>()); }},
         {"set", set},
         {"round", withNumber([&](int level) { startRound(rig, level); })},
-        {"autoplay", withNumber([&](int frames) { autoplay(rig, frames); })},
+        {"autoplay", [&](Words& words) { runFor(rig, words, autoplay); }},
         {"monkey", withNumber([&](int events) { monkey.play(events); })},
         {"escape", [&](Words&) { monkey.findMenu(); }},
         {"shot", [&](Words& words) { rig.saveShot(words.rest()); }},

@@ -16,6 +16,8 @@
 #include "model/SettingsPlayer.h"
 #include "model/ShopItem.h"
 #include "screens/menu/MenuSceneQuellara.h"
+#include "services/messages/MessageStore.h"
+#include "tasks/AchievementManager.h"
 
 namespace aiora::playtest {
 namespace {
@@ -102,6 +104,23 @@ void setUpgrade(int item, int level) {
 void setBoost(int boost) {
     within(boost, CONSUMABLE_AIRBAG, CONSUMABLE_KIDS_MODE);
     progress().getConsumableItem(static_cast<ConsumableItemType>(boost))->setEnabledState(true);
+}
+
+void setMultiplier(int multiplier) {
+    AchievementManager& tasks = *settings().getAchievementManager();
+    while (tasks.getLengthMultiplierLevel() + 1 < multiplier) {
+        if (tasks.allTasksInWholeGameCompleted()) {
+            throw std::runtime_error(fmt::format("the highest is {}", tasks.getLengthMultiplier()));
+        }
+        for (Achievement* task : tasks.getActiveTasks()) tasks.forceCollectAchievement(task, true, true);
+        tasks.collectRewardAndPopulateNewActiveTasks();
+    }
+}
+
+void addMessage(int type) {
+    MessageStore& store = *settings().getMsgStore();
+    const std::string id = fmt::format("script{}", store.getMessagesRevision());
+    store.addNewMessages({{id, "0", "9000", "Penelope", "0", messageTypeFromText(std::to_string(type)), "0"}});
 }
 
 void startRound(Rig& rig, int level) {

@@ -19,6 +19,10 @@ void setTutorialDone();
 void setUpgrade(int item, int level);
 // Switches a boost on for the next round, which pays for it.
 void setBoost(int boost);
+// Finishes and claims sets of tasks; the multiplier only goes up.
+void setMultiplier(int multiplier);
+// Puts a friend's message of that PlomMessageType into the inbox.
+void addMessage(int type);
 
 // From the menu or a round; runs until the new round is on stage.
 void startRound(Rig& rig, int level);

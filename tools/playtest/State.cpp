@@ -75,6 +75,12 @@ Json describe(Rig& rig) {
             {"frame_ms_p99", percentile(rig.costs().milliseconds, 99)}};
 }
 
+Json fieldOf(Rig& rig, const std::string& name) {
+    const Json state = describe(rig);
+    if (!state.contains(name)) throw std::runtime_error("unknown field " + name);
+    return state[name];
+}
+
 std::string toText(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -110,9 +116,12 @@ std::string reportState(Rig& rig) {
 }
 
 void expectState(Rig& rig, const std::string& field, const std::string& op, const std::string& value) {
-    const Json state = describe(rig);
-    if (!state.contains(field)) throw std::runtime_error("unknown field " + field);
-    if (!holds(state[field], op, value)) throw std::runtime_error(field + " is " + toText(state[field]));
+    const Json found = fieldOf(rig, field);
+    if (!holds(found, op, value)) throw std::runtime_error(field + " is " + toText(found));
+}
+
+bool stateHolds(Rig& rig, const std::string& field, const std::string& op, const std::string& value) {
+    return holds(fieldOf(rig, field), op, value);
 }
 
 }  // namespace aiora::playtest

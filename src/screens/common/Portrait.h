@@ -7,7 +7,7 @@
 namespace engine {
 class Node;
 class Sprite;
-}
+}  // namespace engine
 
 namespace aiora {
 
@@ -17,10 +17,10 @@ bool hasPortrait(const std::string& socialId);
 // The profile picture of this social id, or the placeholder while it has not arrived.
 engine::Sprite* createPortrait(const std::string& socialId);
 
-// A blank face with a spinner on it.
-engine::Sprite* createPortraitPlaceholder();
-
 // Fits a picture into the square of that side whose bottom left corner is `corner`.
 engine::Sprite* addPortrait(engine::Node* row, engine::Sprite* picture, engine::Vec2 corner, float side);
+
+// The placeholder, a blank face with a spinner on it, added in the same way.
+engine::Sprite* getPhotoUpdateSprite(engine::Node* row, engine::Vec2 corner, float side);
 
 }  // namespace aiora

@@ -71,7 +71,6 @@ void PauseQuellara::showLayer() {
 
     scheduleUpdate();
     buttonDelay_ = kButtonDelayFrames;
-    reloadPending_ = false;
     shownTime_ = 0;
     active_ = true;
     setVisible(true);

@@ -89,7 +89,8 @@ void ScoreBar::createScoreNodeImpl() {
 void ScoreBar::addBarSprites() {
     const auto [w, h] = getContentSize();
     background_ = PU::addSpriteMaxSizeNoAspect(this, "levelbar.png", w / 2, h / 2, w, 0.255f * h, 0.5f, 0.5f, 1);
-    fill_ = PU::addSpriteMaxSizeNoAspect(this, "levelbar2.png", xAt(0), h / 2, kFillFraction * w, 0.25f * h, 0, 0.5f, 2);
+    fill_ =
+        PU::addSpriteMaxSizeNoAspect(this, "levelbar2.png", xAt(0), h / 2, kFillFraction * w, 0.25f * h, 0, 0.5f, 2);
     fillScaleX_ = fill_->getScaleX();
 }
 
@@ -134,10 +135,14 @@ void ScoreBar::addFriendMarkers() {
     }
 }
 
-// The marker's origin is the middle of its picture; the frame below points down at the bar.
 Node* ScoreBar::addIconToScoreBar(Sprite* picture, int score, int z, COLOR::ColorEnum color) {
+    return addIconToScoreBarImpl(picture, score, z, color, iconSize());
+}
+
+// The marker's origin is the middle of its picture; the frame below points down at the bar.
+Node* ScoreBar::addIconToScoreBarImpl(Sprite* picture, int score, int z, COLOR::ColorEnum color, float size) {
     const bool large = color == COLOR::GREEN;
-    const float size = iconSize() * (large ? 1.7f : 1);
+    if (large) size *= 1.7f;
     const float barHeight = PU::getH(background_);
     const float rise = 0.55f * barHeight + size / 2;
     Node* marker = PU::addNode(nullptr, xAt(fractionOf(score)), getContentSize().height / 2 + rise, size, size, 0, 0);

@@ -58,6 +58,7 @@ private:
     void addUnlockMarkers();
     void addOwnMarker();
     void addFriendMarkers();
+    engine::Node* addIconToScoreBarImpl(engine::Sprite* picture, int score, int z, COLOR::ColorEnum color, float size);
     void showScore(int score);
     float fractionOf(int score) const;
     float xAt(float fraction) const;

@@ -92,12 +92,25 @@ void Messages::update(float dt) {
         loadingSprite_ = nullptr;
         Settings::aSendView("messages");
     }
-    if (currentState() != built_ || std::ranges::any_of(awaitedPortraits_, hasPortrait)) updateMessages();
+    if (isPageStale()) updateMessages();
 }
 
-Messages::PageState Messages::currentState() const {
-    return {settings_->getMsgStore()->getMessagesRevision(), settings_->getPlomMsg()->getState(),
-            settings_->getEnterForegroundCount(), settings_->isLoggedToFabo()};
+void Messages::notePageSources() {
+    builtRevision_ = settings_->getMsgStore()->getMessagesRevision();
+    builtServerState_ = settings_->getPlomMsg()->getState();
+    builtForegroundCount_ = settings_->getEnterForegroundCount();
+    builtLoggedIn_ = settings_->isLoggedToFabo();
+    rowPicturePending_ = {};
+}
+
+bool Messages::isPageStale() const {
+    for (int row = 0; row < kRowsPerPage; ++row) {
+        if (rowPicturePending_[row] && hasPortrait(rowSenderIds_[row])) return true;
+    }
+    return builtRevision_ != settings_->getMsgStore()->getMessagesRevision() ||
+           builtServerState_ != settings_->getPlomMsg()->getState() ||
+           builtForegroundCount_ != settings_->getEnterForegroundCount() ||
+           builtLoggedIn_ != settings_->isLoggedToFabo();
 }
 
 int Messages::totalMessages() const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "ui/PlomDialog.h"
 
@@ -57,18 +57,9 @@ private:
     static constexpr int kGiftCoins = 200;
     static constexpr int kEdgeButtonZ = 101;
 
-    // What the page was built from.
-    struct PageState {
-        unsigned revision = 0;
-        int serverState = 0;
-        int foregroundCount = 0;
-        bool loggedIn = false;
-
-        bool operator==(const PageState&) const = default;
-    };
-
     void build(IDialogParent* owner);
-    PageState currentState() const;
+    void notePageSources();
+    bool isPageStale() const;
     void addTitle();
     void addPageButton(ButtonId id, float x, float rotation, bool enabled);
     void addSocialButton();
@@ -83,8 +74,14 @@ private:
     int page_ = 0;
     bool pressable_ = true;
     bool skipFrame_ = false;
-    PageState built_;
-    std::vector<std::string> awaitedPortraits_;
+
+    // What the page was built from.
+    unsigned builtRevision_ = 0;
+    int builtServerState_ = 0;
+    int builtForegroundCount_ = 0;
+    bool builtLoggedIn_ = false;
+    std::array<std::string, kRowsPerPage> rowSenderIds_;
+    std::array<bool, kRowsPerPage> rowPicturePending_{};
 };
 
 }  // namespace aiora

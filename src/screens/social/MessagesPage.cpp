@@ -53,8 +53,7 @@ void Messages::updateMessages() {
     contentLayer_ = addChild(Layer::create());
     contentLayer_->setContentSize(getContentSize());
     contentLayer_->setVisible(pressable_);
-    built_ = currentState();
-    awaitedPortraits_.clear();
+    notePageSources();
     page_ = std::clamp(page_, 0, totalPages() - 1);
 
     const auto [w, h] = getContentSize();
@@ -79,11 +78,12 @@ void Messages::addTitle() {
     if (totalPages() > 1) text += fmt::format(" {}/{}", page_ + 1, totalPages());
 
     const float y = 0.93f * h;
-    const Size title = PU::getSizeInPixels(PU::addLabel(contentLayer_, text, w / 2, y, 0.8f * w, 0.14f * h, 0.5f, 0.5f, 5));
+    const Size title =
+        PU::getSizeInPixels(PU::addLabel(contentLayer_, text, w / 2, y, 0.8f * w, 0.14f * h, 0.5f, 0.5f, 5));
     PU::addCappedXBg(contentLayer_, "buttons/titlebg2.png", 62, w / 2, y, title.width + title.height,
                      1.2f * title.height, 0.5f, 0.5f, 4);
 
-    if (built_.serverState != MSGS_UPDATING) return;
+    if (builtServerState_ != MSGS_UPDATING) return;
     startAtRandomAngle(
         addSpinner(contentLayer_, (w + title.width + title.height) / 2, y, title.height / w, title.height / h, 5));
 }
@@ -101,7 +101,7 @@ void Messages::addPageButton(ButtonId id, float x, float rotation, bool enabled)
 void Messages::addSocialButton() {
     const auto [w, h] = getContentSize();
     const Vec2 centre{w / 2, 0.3f * h};
-    if (built_.loggedIn) {
+    if (builtLoggedIn_) {
         PlomButton* ask =
             PlomButton::createTextButton("buttons/buttonbg.png", "", Localization::getStr("askfriendsforlives"), 15,
                                          centre.x, centre.y, this, kAskFriendsButton, 250, 87);
@@ -141,9 +141,10 @@ void Messages::addRow(const PlomMsg& message, int row) {
     PU::addLabelTTF(face, text, "verdana", 60, textX, height / 2, width - textX - iconWidth, innerHeight, 0, 0.5f);
     PU::addSpriteMaxSize(face, look.icon, width - iconWidth / 2, height / 2 - margin, iconWidth, innerHeight);
 
-    if (!character && !hasPortrait(message.senderId)) awaitedPortraits_.push_back(message.senderId);
-    addPortrait(face, character ? character->getThumbnailSprite() : createPortrait(message.senderId),
-                {pad, margin / 2}, pictureSize);
+    rowSenderIds_[row] = message.senderId;
+    rowPicturePending_[row] = !character && !hasPortrait(message.senderId);
+    addPortrait(face, character ? character->getThumbnailSprite() : createPortrait(message.senderId), {pad, margin / 2},
+                pictureSize);
 
     const Vec2 centre{w / 2, 0.85f * h - (row + 0.5f) * height};
     addNodeButton(contentLayer_, face, centre, this, kFirstRowButton + page_ * kRowsPerPage + row)

@@ -70,9 +70,11 @@ void ScoreListLayer::updateScores(float) {
     const FbActionState state = social->getFbActionState();
     const bool online = social->isConnectedToInternet();
     setView(errorLayer_, !online || state == FB_STATE_FAILED, &ScoreListLayer::createConnectionError);
-    setView(loadingNode_, online && state == FB_STATE_BUSY, &ScoreListLayer::createLoadingLabel);
 
-    if (!loadingNode_) {
+    if (online && state == FB_STATE_BUSY) {
+        if (!loadingNode_) loadingNode_ = createLoadingLabel();
+    } else {
+        removeLoadingLabel();
         if (frameCounter_ == 0 && state == FB_STATE_SUCCEEDED) updateRows();
         frameCounter_ = (frameCounter_ + 1) % kFramesPerRefresh;
         fling();
@@ -126,7 +128,8 @@ int ScoreListLayer::takeOverRows() {
 
         // A row may be marked as shown by an earlier panel, and still be new to this one.
         if (!row) {
-            row = contentNode_->addChild(make<ScoreListRow>(*model, slot, Size{w, kRowHeight * h}, model->socialId == ownId));
+            row = contentNode_->addChild(
+                make<ScoreListRow>(*model, slot, Size{w, kRowHeight * h}, model->socialId == ownId));
             row->setPosition(0, -(slot + 1) * kRowStep * h);
             model->shown = true;
         }
@@ -210,6 +213,11 @@ Node* ScoreListLayer::createLoadingLabel() {
     addSpinner(view, w / 2, 0.6f * h, 0.3f, 0.3f);
     PU::addLabelCentered(view, Localization::getStr("loading"), w / 2, 0.3f * h, 0.4f * w, 0.2f * h);
     return view;
+}
+
+void ScoreListLayer::removeLoadingLabel() {
+    removeChild(loadingNode_);
+    loadingNode_ = nullptr;
 }
 
 Node* ScoreListLayer::createConnectionError() {

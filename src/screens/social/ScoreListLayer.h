@@ -40,6 +40,7 @@ private:
     void setView(engine::Node*& view, bool wanted, engine::Node* (ScoreListLayer::*createView)());
     void updateVisibility();
     engine::Node* createLoadingLabel();
+    void removeLoadingLabel();
     engine::Node* createConnectionError();
     engine::Node* createGetFrindsLabel();
 

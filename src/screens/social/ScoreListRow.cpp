@@ -17,7 +17,7 @@ namespace {
 constexpr float kMargin = 0.1f;
 constexpr float kRankWidth = 1.1f;
 constexpr float kPictureSize = 0.8f;
-constexpr float kPictureX = 2 * kMargin + kRankWidth;
+constexpr Vec2 kPictureCorner{2 * kMargin + kRankWidth, kMargin};
 
 // The level comes from the server, and only a known one may become part of a path.
 std::string levelIconFile(const std::string& level) {
@@ -27,15 +27,14 @@ std::string levelIconFile(const std::string& level) {
 
 }  // namespace
 
-ScoreListRow::ScoreListRow(const ScoreDataModel& model, int slot, Size size, bool own)
-    : socialId_(model.socialId) {
+ScoreListRow::ScoreListRow(const ScoreDataModel& model, int slot, Size size, bool own) : socialId_(model.socialId) {
     setContentSize(size);
     PU::addCappedXBg(this, "titlebg.png", 56, 0, 0, size.width, size.height, 0, 0, -1);
     // The server ranks only the global list; friends come without a rank, the best first.
     addRank(model.rank.empty() ? std::to_string(slot + 1) : model.rank, own);
     if (slot == ScoreDataHolder::kSeparatorSlot) return;
 
-    setPicture(createPortraitPlaceholder());
+    picture_ = getPhotoUpdateSprite(this, kPictureCorner * size.height, kPictureSize * size.height);
     addDetails(model);
 }
 
@@ -51,7 +50,7 @@ void ScoreListRow::addDetails(const ScoreDataModel& model) {
     const auto [w, h] = getContentSize();
     const float margin = kMargin * h;
     const float iconSize = kPictureSize * h;
-    const float textX = (kPictureX + kPictureSize + kMargin) * h;
+    const float textX = (kPictureCorner.x + kPictureSize + kMargin) * h;
     const Size textBox{w - textX - 3 * margin - iconSize, h / 2 - margin};
 
     PU::addLabelTTF(this, model.name, "verdana", 30, textX, h / 2, textBox.width, textBox.height, 0, 0)
@@ -65,14 +64,10 @@ void ScoreListRow::addDetails(const ScoreDataModel& model) {
 
 void ScoreListRow::updatePicture() {
     if (!picture_ || hasRealPicture_ || !hasPortrait(socialId_)) return;
-    setPicture(createPortrait(socialId_));
-    hasRealPicture_ = true;
-}
-
-void ScoreListRow::setPicture(Sprite* picture) {
     const float h = getContentSize().height;
     removeChild(picture_);
-    picture_ = addPortrait(this, picture, {kPictureX * h, kMargin * h}, kPictureSize * h);
+    picture_ = addPortrait(this, createPortrait(socialId_), kPictureCorner * h, kPictureSize * h);
+    hasRealPicture_ = true;
 }
 
 }  // namespace aiora

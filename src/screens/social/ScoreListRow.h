@@ -27,7 +27,6 @@ public:
 private:
     void addRank(const std::string& rank, bool own);
     void addDetails(const ScoreDataModel& model);
-    void setPicture(engine::Sprite* picture);
 
     std::string socialId_;
     engine::Sprite* picture_ = nullptr;
