@@ -3,6 +3,7 @@
 import numpy as np
 
 RATE = 44100
+GRANULE = 576  # Samples that an mp3 codes together.
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 
@@ -108,7 +109,7 @@ def mix(*layers):
     """The sum of some signals, each given alone or as (start in seconds, signal)."""
     timed = [layer if isinstance(layer, tuple) else (0, layer) for layer in layers]
     length = max(samples(start) + signal.shape[-1] for start, signal in timed)
-    total = np.zeros(timed[0][1].shape[:-1] + (length,))
+    total = np.zeros(timed[0][1].shape[:-1] + (length,), np.float32)
     for start, signal in timed:
         total[..., samples(start):samples(start) + signal.shape[-1]] += signal
     return total
@@ -117,14 +118,18 @@ def mix(*layers):
 def panned(signal, position):
     """A mono signal in stereo, from -1 (left) to 1 (right)."""
     angle = (position + 1) * np.pi / 4
-    return np.outer((np.cos(angle), np.sin(angle)), signal)
+    return np.float32([[np.cos(angle)], [np.sin(angle)]]) * signal
 
 
 def convolve(signal, response):
-    length = signal.shape[-1] + response.shape[-1] - 1
-    step = 1 << max(0, length.bit_length() - 4)
-    size = -(-length // step) * step  # A length with small factors only, for which the transform is quick.
-    return np.fft.irfft(np.fft.rfft(signal, size) * np.fft.rfft(response, size), size)[..., :length]
+    """Done piece by piece, which for a long signal is much quicker than one great transform."""
+    size = 2 << response.shape[-1].bit_length()
+    step = size - response.shape[-1]
+    spectrum = np.fft.rfft(response, size)
+    total = np.zeros(signal.shape[:-1] + (signal.shape[-1] + size,), np.float32)
+    for start in range(0, signal.shape[-1], step):
+        total[..., start:start + size] += np.fft.irfft(np.fft.rfft(signal[..., start:start + step], size) * spectrum)
+    return total[..., :signal.shape[-1] + response.shape[-1]]
 
 
 def reverb(rng, signal, seconds, wet):
@@ -135,11 +140,17 @@ def reverb(rng, signal, seconds, wet):
         return 0.5 * response / np.linalg.norm(response)
 
     response = room() if signal.ndim == 1 else np.stack((room(), room()))
-    return mix(signal, (0.012, wet * convolve(signal, response)))
+    return mix(signal, (0.012, convolve(signal, wet * response)))
 
 
 def looped(signal, seconds):
-    """A loop of some seconds: whatever rings on past its end is folded round to its start."""
-    length = samples(seconds)
-    return mix(np.zeros(signal.shape[:-1] + (length,)),
-               *(signal[..., start:start + length] for start in range(0, signal.shape[-1], length)))
+    """A loop of some seconds: whatever rings on past its end is folded round to its start.
+
+    It is a whole number of granules long, so that the encoder treats the two sides of the seam alike.
+    """
+    length = round(samples(seconds) / GRANULE) * GRANULE
+    loop = np.zeros(signal.shape[:-1] + (length,), np.float32)
+    for start in range(0, signal.shape[-1], length):
+        turn = signal[..., start:start + length]
+        loop[..., :turn.shape[-1]] += turn
+    return loop

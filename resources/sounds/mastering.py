@@ -1,12 +1,12 @@
-"""Brings every sound to its loudness and writes it as a file."""
+"""How a module declares its sounds, and how each is brought to its loudness."""
 
-import subprocess
 import zlib
 
 import numpy as np
 
 from kit.outputs import job
 from sounds.dsp import RATE, faded, gain
+from sounds.encoding import write_mp3_loop, write_ogg
 
 # Decibels below full scale, weighted as the ear hears: an effect's loudest moment, a track's average.
 EFFECT_LOUDNESS = -16
@@ -20,11 +20,10 @@ MOMENT = 8  # Blocks: about the fifth of a second over which the ear sums a soun
 
 def block_powers(signal):
     """The power of each block, summed over the channels, with the deep bass discounted and the treble stressed."""
-    rows = np.atleast_2d(signal)
-    blocks = np.pad(rows, ((0, 0), (0, -rows.shape[1] % BLOCK))).reshape(len(rows), -1, BLOCK)
     squared = np.fft.rfftfreq(BLOCK, 1 / RATE) ** 2
-    weight = squared / (squared + 60 ** 2) * (1 + 1.5 * squared / (squared + 1700 ** 2))
-    return 2 * (np.abs(np.fft.rfft(blocks)) ** 2 * weight).sum(axis=(0, 2)) / BLOCK ** 2
+    weight = 2 / BLOCK ** 2 * squared / (squared + 60 ** 2) * (1 + 1.5 * squared / (squared + 1700 ** 2))
+    return [np.sum(np.abs(np.fft.rfft(signal[..., start:start + BLOCK], BLOCK)) ** 2 * weight)
+            for start in range(0, signal.shape[-1], BLOCK)]
 
 
 def moment_powers(signal):
@@ -53,19 +52,17 @@ def limited(signal):
 
 
 def levelled(signal, measure, loudness):
-    for _ in range(2):  # The second pass makes up what the limiter took.
-        signal = limited(signal * gain(loudness - measure(signal)))
-    return signal
+    signal = signal * gain(loudness - measure(signal))
+    if np.abs(signal).max() <= CEILING:
+        return signal
+    signal = limited(signal)
+    return limited(signal * gain(loudness - measure(signal)))  # Makes up what the limiter took.
 
 
 def trimmed(signal):
     """An effect without its inaudible tail, and with soft ends."""
     end = np.flatnonzero(np.abs(signal) > np.abs(signal).max() * gain(-48))[-1]
     return faded(signal[:end], 0.002, 0.02)
-
-
-def pcm(signal):
-    return np.round(signal.T * 32767).astype("<i2").tobytes()
 
 
 def generator(name):
@@ -76,9 +73,7 @@ def generator(name):
 def effect(name, make, *args, trim=0):
     """Declares the effect that `make(rng, *args)` returns. `trim` is in decibels, for what is heard all the time."""
     def write(path):
-        signal = levelled(trimmed(make(generator(name), *args)), peak_loudness, EFFECT_LOUDNESS + trim)
-        subprocess.run(["oggenc", "--quiet", "--raw", "--raw-chan=1", f"--raw-rate={RATE}", "--quality=5",
-                        "--serial=1", f"--output={path}", "-"], input=pcm(signal), check=True)
+        write_ogg(path, levelled(trimmed(make(generator(name), *args)), peak_loudness, EFFECT_LOUDNESS + trim))
 
     return job(f"sounds/{name}.ogg", write)
 
@@ -86,9 +81,6 @@ def effect(name, make, *args, trim=0):
 def track(name, loudness, make, *args):
     """Declares the stereo loop that `make(rng, *args)` returns."""
     def write(path):
-        signal = levelled(make(generator(name), *args), average_loudness, loudness)
-        # Written to a file, not a pipe, so that lame can go back and note the exact length, which a loop needs.
-        subprocess.run(["lame", "--quiet", "-r", "-s", str(RATE / 1000), "-V", "3", "--noreplaygain", "-", path],
-                       input=pcm(signal), check=True)
+        write_mp3_loop(path, levelled(make(generator(name), *args), average_loudness, loudness))
 
     return job(f"musics/{name}.mp3", write)

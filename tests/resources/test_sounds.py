@@ -1,0 +1,102 @@
+"""Measures the built sounds, decoded by the library that the game uses. The argument is the assets folder."""
+
+import ctypes
+import functools
+import sys
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+ASSETS = Path(sys.argv.pop(1))
+RATE = 44100
+READ_MODE = 0x10
+
+
+class Info(ctypes.Structure):
+    _fields_ = [("frames", ctypes.c_int64),
+                *((name, ctypes.c_int) for name in ("rate", "channels", "format", "sections", "seekable"))]
+
+
+sndfile = ctypes.CDLL("libsndfile.so.1")
+sndfile.sf_open.restype = ctypes.c_void_p
+sndfile.sf_readf_float.argtypes = ctypes.c_void_p, ctypes.c_void_p, ctypes.c_int64
+sndfile.sf_seek.argtypes = ctypes.c_void_p, ctypes.c_int64, ctypes.c_int
+sndfile.sf_close.argtypes = ctypes.c_void_p,
+
+
+@functools.cache
+def decode(path):
+    """The file's frames, and its first second as it sounds when the player has gone back to the start."""
+    info = Info()
+    handle = sndfile.sf_open(bytes(path), READ_MODE, ctypes.byref(info))
+    if not handle or info.rate != RATE:
+        raise OSError(f"{path} is no sound at {RATE} Hz")
+
+    def read(count):
+        frames = np.zeros((count, info.channels), np.float32)
+        return frames[:sndfile.sf_readf_float(handle, frames.ctypes.data, count)]
+
+    whole = read(info.frames)
+    sndfile.sf_seek(handle, 0, 0)
+    again = read(RATE)
+    sndfile.sf_close(handle)
+    return whole, again
+
+
+def powers(frames, seconds):
+    """The power of each stretch of some seconds, in decibels."""
+    size = round(seconds * RATE)
+    power = np.pad((frames ** 2).sum(axis=1), (0, -len(frames) % size))
+    return 10 * np.log10(power.reshape(-1, size).mean(axis=1) + 1e-12)
+
+
+def seam_flaws(before, after):
+    """How the join of two runs of frames stands out from the 100 ms round it: its jolt as a ratio, its dip in dB."""
+    reach, near = RATE // 20, 8
+    join = np.concatenate((before[-reach:], after[:reach]))
+    jolts = np.abs(np.diff(join, 2, axis=0)).max(axis=1)
+    at_seam = slice(reach - near, reach + near)
+    levels = powers(join, 0.005)
+    return jolts[at_seam].max() / np.delete(jolts, at_seam).max(), np.median(levels) - levels[8:12].min()
+
+
+class SoundsTest(unittest.TestCase):
+    def files(self, pattern):
+        paths = sorted(ASSETS.glob(pattern))
+        self.assertTrue(paths, f"nothing matches {pattern}")
+        return paths
+
+    def test_effects_are_audible_and_soft_edged_and_do_not_clip(self):
+        for path in self.files("sounds/**/*.ogg"):
+            with self.subTest(path.name):
+                frames, _ = decode(path)
+                loudest_gain = 1.6 if path.parent.name == "mies" else 1  # The fish's voice.
+                self.assertLess(np.abs(frames).max() * loudest_gain, 1)
+                self.assertTrue(-27 < powers(frames, 0.1).max() < -9)
+                self.assertLess(np.abs(frames[[0, -1]]).max(), 0.05)
+
+    def test_tracks_are_long_and_never_silent_and_do_not_clip(self):
+        for path in self.files("musics/*.mp3"):
+            with self.subTest(path.name):
+                frames, _ = decode(path)
+                self.assertGreaterEqual(len(frames) / RATE, 45)
+                self.assertLess(np.abs(frames).max(), 0.9)
+                self.assertGreater(powers(frames, 1)[:-1].min(), -45)
+
+    def test_loops_neither_click_nor_drop_out(self):
+        for path in self.files("musics/*.mp3"):
+            with self.subTest(path.name):
+                jolt, dip = seam_flaws(*decode(path))
+                self.assertLess(jolt, 1.5)
+                self.assertLess(dip, 12)
+
+    def test_a_jet_lasts_until_the_rocket_starts_it_again(self):
+        for size, period in (("small", 2.5), ("medium", 3.4), ("big", 3.8)):
+            with self.subTest(size):
+                frames, _ = decode(ASSETS / f"sounds/rocket_{size}_suihku.ogg")
+                self.assertTrue(period < len(frames) / RATE < period + 0.3)
+
+
+if __name__ == "__main__":
+    unittest.main()
