@@ -46,28 +46,27 @@ def veil(x, y, rx, ry, colour, opacity):
     return fill(oval(x, y, rx, ry), radial((0, colour, opacity), (0.5, colour, opacity * 0.55), (1, colour, 0)))
 
 
-def puffs(discs, light, shade):
-    """Round heaps, given as (x, y, radius), with a crescent of shade at the lower right of each."""
-    return group(clip(oval(x, y, r), fill(oval(x, y, r), shade),
-                      fill(oval(x - r * 0.14, y - r * 0.2, r * 1.02), linear(light, (0.4, light), shade)))
-                 for x, y, r in discs)
+def billow(discs, light, shade):
+    """Discs, given as (x, y, radius), run together into one heap that is shaded along its lower right."""
+    shape = [oval(*disc) for disc in discs]
+    lit = [oval(x - r * 0.16, y - r * 0.26, r * 0.98) for x, y, r in discs]
+    return clip(shape, fill(shape, shade), fill(lit, light))
 
 
 def cumulus(rng, x, y, width, light, shade):
-    """A heaped cloud with its flat base at y."""
-    def tier(count, span, size):
+    """A heaped cloud with its base at y."""
+    def tier(count, span, size, lift):
         for i in range(count):
             along = (i + 0.5) / count
-            radius = width * size * (0.35 + 0.65 * math.sin(along * math.pi) ** 2) * rng.uniform(0.8, 1.15)
-            yield x + (along - 0.5) * width * span, y - radius * rng.uniform(0.5, 0.95), radius
+            heap = math.sin(along ** skew * math.pi) ** 2
+            radius = width * size * (0.42 + 0.58 * heap) * rng.uniform(0.85, 1.15)
+            yield x + (along - 0.5) * width * span, y - radius * 0.75 - width * lift * heap, radius
 
-    base = box(x - width * 0.56, y - width * 0.05, width * 1.12, width * 0.05, width * 0.025)
-    back, front = ([oval(*disc) for disc in tier(*kind)] for kind in ((5, 0.92, 0.19), (7, 1.0, 0.095)))
-    middle = mix(light, shade, 0.45)
-    return clip(box(x - width, y - width, 2 * width, width), fill(back + [base], shade),
-                clip(back, place(fill(back, linear(light, (0.45, light), middle)), -width * 0.025, -width * 0.02)),
-                fill(front + [base], linear(light, (0.35, light), shade, start=(0, y - width * 0.16), end=(0, y),
-                                            absolute=True)))
+    skew = rng.choice((0.75, 1.3))
+    middle = mix(light, shade, 0.4)
+    return group(fill(oval(x, y - width * 0.035, width * 0.47, width * 0.05), shade),
+                 billow(list(tier(6, 0.82, 0.165, 0.09)), light, middle),
+                 billow(list(tier(8, 1.04, 0.105, 0)), mix(light, shade, 0.16), shade))
 
 
 def cloud_bank(rng, y, size, swell, light, shade, depth=130):
@@ -78,11 +77,13 @@ def cloud_bank(rng, y, size, swell, light, shade, depth=130):
     for i in range(count):
         turn = 2 * math.pi * i / count
         rise = swell * (0.6 * math.sin(2 * turn + phase) + 0.4 * math.sin(3 * turn + 2 * phase))
-        discs.append((WIDTH * i / count, y + size - rise + rng.uniform(-0.2, 0.2) * size, size * rng.uniform(0.7, 1.25)))
+        discs.append((WIDTH * i / count, y + size - rise + rng.uniform(-0.2, 0.2) * size,
+                      size * rng.uniform(0.7, 1.25)))
     bottom = y + swell + size + depth
     body = [shape for x, level, r in discs for shape in (oval(x, level, r), box(x - r, level, 2 * r, bottom - level))]
     paint = linear(light, shade, start=(0, y - swell), end=(0, y + swell + size), absolute=True)
-    return faded({y + swell * 0.5 + size: 1, bottom: 0}, tiled(fill(body, light)), tiled(place(fill(body, paint), 4, 7)))
+    return faded({y + swell * 0.5 + size: 1, bottom: 0}, tiled(fill(body, light)),
+                 tiled(place(fill(body, paint), 4, 7)))
 
 
 def wisp(x, y, length, colour, opacity=0.6):

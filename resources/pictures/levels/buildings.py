@@ -31,8 +31,8 @@ def _steps(stone):
 def temple(stone, interior=None):
     """A temple front of six columns, 208 wide and 140 high."""
     return group(fill(box(-72, -86, 144, 76), interior or stone.dark),
-                 (place(column(72, stone), x, -13, (0.85, 1)) for x in range(-75, 76, 30)), _entablature(-88, 88, stone),
-                 fill(polygon("-100,-100 0,-140 100,-100", 3), stone.light),
+                 (place(column(72, stone), x, -13, (0.85, 1)) for x in range(-75, 76, 30)),
+                 _entablature(-88, 88, stone), fill(polygon("-100,-100 0,-140 100,-100", 3), stone.light),
                  fill(polygon("-66,-105 0,-131 66,-105"), stone.dark), fill(oval(0, -115, 6), stone.mid), _steps(stone))
 
 
@@ -40,16 +40,19 @@ def ruin(stone):
     """The same temple with one corner still standing."""
     stumps = (place(column(height, stone, True), x, -13, (0.85, 1)) for x, height in ((15, 54), (45, 26), (75, 42)))
     return group((place(column(72, stone), x, -13, (0.85, 1)) for x in (-75, -45, -15)), stumps,
-                 _entablature(-88, 2, stone), fill(polygon("-100,-100 -22,-132 -26,-120 -12,-112 -16,-100"), stone.light),
+                 _entablature(-88, 2, stone),
+                 fill(polygon("-100,-100 -22,-132 -26,-120 -12,-112 -16,-100"), stone.light),
                  fill(polygon("-68,-105 -30,-121 -24,-105"), stone.dark), _steps(stone))
 
 
 def rotunda(stone, roof):
     """A small round temple."""
     dome = blob("-50,-82! -36,-110 0,-124 36,-110 50,-82!")
-    return group((place(column(66, stone._replace(mid=stone.dark, light=stone.dark)), x, -8, (0.6, 1)) for x in (-28, 0, 28)),
+    return group((place(column(66, stone._replace(mid=stone.dark, light=stone.dark)), x, -8, (0.6, 1))
+                  for x in (-28, 0, 28)),
                  (place(column(66, stone), x, -8, (0.7, 1)) for x in (-42, -15, 15, 42)),
-                 clip(dome, fill(dome, roof.dark), place(fill(dome, roof.mid), -14), fill(oval(-22, -106, 13, 5, -35), roof.light)),
+                 clip(dome, fill(dome, roof.dark), place(fill(dome, roof.mid), -14),
+                      fill(oval(-22, -106, 13, 5, -35), roof.light)),
                  fill([box(-55, -85, 110, 11, 3), box(-58, -9, 116, 10, 3), oval(0, -127, 5)], stone.light))
 
 
@@ -62,7 +65,8 @@ def colossus(stone, eyes=None):
     opening = blob("-72,-56! -54,-58! -52,-92! -28,-100 2,-86! -20,-72 -38,-68! -44,14! -72,14!")
     return group(clip(crest, fill(crest, stone.mid), line(bristles, stone.dark, 4)),
                  clip(helmet, fill(helmet, stone.dark), place(fill(helmet, stone.mid), -22, -4),
-                      fill(oval(-26, -130, 28, 11, -30), stone.light), line(curve("-66,-104 -26,-113 16,-94"), stone.light, 4),
+                      fill(oval(-26, -130, 28, 11, -30), stone.light),
+                      line(curve("-66,-104 -26,-113 16,-94"), stone.light, 4),
                       line(spiral(22, -62, 17), stone.dark, 3.5), line("M14,-158l-8,20l9,8l-5,14", stone.dark, 2.5),
                       fill(opening, mix(stone.dark, "#100c28", 0.45))),
                  fill(oval(-28, -85, 9, 5), eyes) if eyes else None)
@@ -79,7 +83,8 @@ def ship(wood, sail, stripe, wrecked=False):
         canvas, damage = blob("-56,-150! 58,-142! 74,-100 62,-54! 6,-62 -50,-56! -42,-104"), None
     stripes = line([f"M{x},-154q18,50 4,104" for x in (-34, 2, 38)], stripe, 15)
     return group(line(["M-96,-60L0,-166L104,-56"], wood.dark, 1.3), line("M0,-20V-172", wood.dark, 6),
-                 clip(canvas, fill(canvas, sail), stripes), line("M-62,-151L64,-142", wood.mid, 5), fill(posts, wood.mid),
+                 clip(canvas, fill(canvas, sail), stripes), line("M-62,-151L64,-142", wood.mid, 5),
+                 fill(posts, wood.mid),
                  clip(hull, fill(hull, wood.mid), line([curve("-90,-14 -40,0 50,0 100,-10")], wood.dark, 14),
                       line(curve("-92,-42 -40,-28 50,-28 96,-40"), wood.light, 8), damage),
                  fill(oval(78, -21, 9, 5, -10), sail), fill(oval(80, -21, 3.4), wood.dark),

@@ -16,7 +16,7 @@ from pictures.levels.water import CRESTS, reflected, ripples, surf, wave
 HAZE = "#b4e6f4"
 SEA = "#27b4d8"
 CLOUD_SHADE = "#bfe0f7"
-CLIFF = Tones("#b98670", "#dba97e", "#f0cb98")
+CLIFF = Tones("#a86c5c", "#d0946a", "#eab884")
 TURF = Tones("#569c50", "#7fbf52", "#b2dc6c")
 OLIVES = Tones("#548a5c", "#7cab66", "#aecb84")
 PINES = Tones("#2b7562", "#3f9366", "#66b272")
@@ -29,18 +29,22 @@ MILL_HUB = (570, -345)  # Where LevelDecoration.cpp turns the sails.
 
 def heavens():
     rng = Random(1)
-    clouds = ((170, -300, 200), (700, -390, 250), (450, -520, 150), (930, -640, 190), (260, -730, 230), (620, -850, 140))
+    clouds = ((170, -300, 200), (700, -390, 250), (450, -520, 150), (930, -640, 190), (260, -730, 230),
+              (620, -812, 140))
     wisps = ((440, -250, 200), (930, -290, 170), (90, -470, 220), (680, -640, 240), (60, -950, 260), (520, -1040, 300),
              (860, -1130, 220))
     olympus = Tones("#8fbfe6", "#a0cfee", "#b6def4")
-    summits = ((130, 330, 96, None), (420, 300, 110, None), (290, 400, 178, WHITE), (800, 340, 84, None), (930, 260, 60, None))
+    summits = ((130, 330, 96, None), (420, 300, 110, None), (290, 400, 178, WHITE), (800, 340, 84, None),
+               (930, 260, 60, None))
     return group(band((-1960, NIGHT), (-1840, NIGHT), (-1500, "#182a74"), (-1150, "#1a55b8"), (-760, "#2388e4"),
                       (-380, "#55bcf6"), (-130, "#a6e4f8"), (0, "#f2f8e0")),
-                 starfield(rng, -1910, -1000, ("#4a7cf0", "#8a5ad6")), tiled(wisp(*spot, WHITE, 0.35) for spot in wisps),
+                 starfield(rng, -1910, -1000, ("#4a7cf0", "#8a5ad6")),
+                 tiled(wisp(*spot, WHITE, 0.35) for spot in wisps),
                  cloud_bank(rng, -120, 34, 46, "#fffef6", "#d2ecf8", 70),
                  tiled(cumulus(rng, *spot, WHITE, CLOUD_SHADE) for spot in clouds),
                  hazed("#d4f0f4", {-120: 0, 0: 0.7}, tiled(peak(rng, *size, olympus, snow) for *size, snow in summits)),
-                 band((0, "#9ceae6"), (26, "#58d2e0"), (112, SEA), (900, SEA)), tiled(ripples(rng, 4, 104, 110, WHITE, 0.45, 13)))
+                 band((0, "#9ceae6"), (26, "#58d2e0"), (112, SEA), (900, SEA)),
+                 tiled(ripples(rng, 4, 104, 110, WHITE, 0.45, 13)))
 
 
 def house(rng, x, y, size=1.0):
@@ -48,7 +52,8 @@ def house(rng, x, y, size=1.0):
     width, height = rng.randint(30, 42), rng.randint(24, 34)
     wall = rng.choice((WHITE, WHITE, WHITE, "#ffe6c0", "#ffdcd0"))
     dome = f"M{-width * 0.4},{-height}a1,1.05 0 0 1 {width * 0.8},0Z"
-    roof = rng.choice((None, fill(box(-width / 2 + 3, -height - 7, 7, 8, 2), wall), fill(oval(0, -height, width / 2, 11), wall),
+    roof = rng.choice((None, fill(box(-width / 2 + 3, -height - 7, 7, 8, 2), wall),
+                       fill(oval(0, -height, width / 2, 11), wall),
                        clip(dome, fill(dome, BLUE.dark), place(fill(dome, BLUE.mid), -5),
                             fill(oval(-6, -height - 10, 4, 2, -40), BLUE.light))))
     side = rng.choice((-1, 1))
@@ -63,7 +68,8 @@ def street(rng, left, right, y, size=1.0):
     return group((cypress(x + 18 * size, y, 62 * size, PINES) for x in spots if rng.random() < 0.3),
                  (house(rng, x, y + rng.uniform(-5, 4) * size, size) for x in spots),
                  (foliage(rng, x + 22 * size, y - 3 * size, 11 * size, 8 * size,
-                          rng.choice((TURF, Tones("#d0508c", "#f075aa", "#ffa8c8")))) for x in spots if rng.random() < 0.5))
+                          rng.choice((TURF, Tones("#d0508c", "#f075aa", "#ffa8c8"))))
+                  for x in spots if rng.random() < 0.5))
 
 
 def islands():
@@ -105,11 +111,12 @@ def village():
 
     land = tiled(terrace(214, (630, 110), (550, 150)), mill_tower(), cypress(654, -214, 84, PINES),
                  terrace(160, (720, 110), (450, 130)), street(rng, 400, 500, -164), street(rng, 680, 750, -164),
-                 terrace(126, (640, 130), (530, 130)), street(rng, 480, 690, -130),
-                 terrace(92, (800, 110), (370, 130)), street(rng, 320, 420, -96), tree(rng, 812, -96, 70, OLIVES, TIMBER.dark),
+                 terrace(126, (640, 130), (530, 130)), street(rng, 480, 690, -130), terrace(92, (800, 110), (370, 130)),
+                 street(rng, 320, 420, -96), tree(rng, 812, -96, 70, OLIVES, TIMBER.dark),
                  terrace(58, (710, 130), (590, 130), (470, 130)), street(rng, 420, 760, -62),
                  terrace(30, (860, 80), (300, 90)), cypress(290, -32, 60, PINES),
-                 (boulder(rng, x, 2, size, CLIFF) for x, size in ((236, 20), (400, 24), (656, 18), (912, 17), (780, 22))))
+                 (boulder(rng, x, 2, size, CLIFF)
+                  for x, size in ((236, 20), (400, 24), (656, 18), (912, 17), (780, 22))))
     return group(reflected(46, hazed(HAZE, {-300: 0.16, 0: 0.32}, land), opacity=0.45),
                  tiled(surf(rng, 214, 930, "#f0fdfc", 4), ripples(rng, 12, 48, 26, WHITE, 0.45, 22)))
 
@@ -118,7 +125,8 @@ def shore(variant):
     """A terrace for the banana tree, which the game plants anywhere on the right two thirds."""
     rng, joint = Random(20 + variant), Random(8)
     if variant == 0:
-        sights = [place(ruin(WHITEWASH), 400, -262, 0.95), cypress(256, -256, 140, PINES), cypress(536, -260, 110, PINES)]
+        sights = [place(ruin(WHITEWASH), 400, -262, 0.95), cypress(256, -256, 140, PINES),
+                  cypress(536, -260, 110, PINES)]
     else:
         sights = [tree(rng, 290, -260, 140, OLIVES, TIMBER.dark), place(rotunda(WHITEWASH, BLUE), 470, -260, 1.05),
                   place(column(50, WHITEWASH, True), 570, -260)]
@@ -126,21 +134,24 @@ def shore(variant):
     land = [sights, (bluff(rng, x, 150, 232, CLIFF, TURF) for x in (560, 420, 276)), fill(lawn, TURF.mid),
             fill(oval(400, -258, 170, 9), TURF.light), bluff(rng, 150, 90, 120 + 30 * variant, CLIFF, TURF),
             at_both_ends(bluff(joint, -14, 150, 238, CLIFF, TURF), thicket(joint, -76, 50, -258, 28, TURF),
-                         bluff(joint, 20, 110, 130, CLIFF, TURF), flowering(joint, 10, -146, 26, PINES, "#ffa0c4", WHITE)),
+                         bluff(joint, 20, 110, 130, CLIFF, TURF),
+                         flowering(joint, 10, -146, 26, PINES, "#ffa0c4", WHITE)),
             (flowering(rng, x, -238, 22, PINES, "#ffa0c4", WHITE) for x in (226 + 110 * variant, 590)),
             (grass(rng, rng.uniform(220, 600), rng.uniform(-246, -228), 18, TURF) for _ in range(9))]
     for x, height in (((330, 136), (500, 104)), ((260, 98), (450, 146)))[variant]:
         land += [bluff(rng, x, 130, height, CLIFF, TURF), street(rng, x - 40, x + 30, -height - 4, 1.3)]
     land += [boulder(rng, x + rng.uniform(-20, 20), 0, rng.uniform(40, 66), CLIFF) for x in (130, 400, 570)]
-    return group(reflected(80, hazed(HAZE, {-300: 0.08, 0: 0.26}, land)),
+    return group(reflected(80, hazed(HAZE, {-300: 0.08, 0: 0.18}, land)),
                  tiled(surf(joint, 0, SHORE_WIDTH, WHITE, 7), width=SHORE_WIDTH))
 
 
 def skerries():
     rng = Random(5)
     stone = Tones("#5f6f8c", "#8592a8", "#b2bcc8")
-    return tiled([grass(rng, x + size, 40, 100, PINES), boulder(rng, x, 40, size, stone), boulder(rng, x + size, 44, size * 0.7, stone),
-                  fill(star(x - 10, 52 - size * 0.8, 10, 5, radius=2), "#f58a66")] for x, size in ((150, 84), (690, 72)))
+    return tiled([grass(rng, x + size, 40, 100, PINES), boulder(rng, x, 40, size, stone),
+                  boulder(rng, x + size, 44, size * 0.7, stone),
+                  fill(star(x - 10, 52 - size * 0.8, 10, 5, radius=2), "#f58a66")]
+                 for x, size in ((150, 84), (690, 72)))
 
 
 def sea_wave():
@@ -151,8 +162,9 @@ def sea_wave():
 
 def mill_sail():
     """One arm, growing up from (0, 0)."""
-    return group(fill(blob("2,-104! 40,-88! 24,-56 3,-20!"), "#fff6e2"), fill(blob("40,-88! 24,-56 3,-20! 20,-62"), "#e6c9a4"),
-                 line("M0,-106L40,-88", "#d9846a", 3), line("M0,0V-108", TIMBER.mid, 4.5), fill(oval(0, 0, 8), TIMBER.dark))
+    return group(fill(blob("2,-104! 40,-88! 24,-56 3,-20!"), "#fff6e2"),
+                 fill(blob("40,-88! 24,-56 3,-20! 20,-62"), "#e6c9a4"), line("M0,-106L40,-88", "#d9846a", 3),
+                 line("M0,0V-108", TIMBER.mid, 4.5), fill(oval(0, 0, 8), TIMBER.dark))
 
 
 def banana_trunk():
@@ -171,8 +183,11 @@ def banana_crown():
         return place(place(drawing, scale=length, angle=-abs(angle)), flip=angle < 0)
 
     shaded, sunlit = towards(BANANA, PINES.dark, 0.4), towards(BANANA, "#d8f080", 0.16)
-    fruit = (fill(leaf(6, y, 25, 90 + turn, 11), tone) for y, tone in ((28, "#d4bc48"), (16, "#e4cc50"), (4, "#f2de68"))
-             for turn in (-48, 48, -16, 16))
+    banana = tube("0,0 9,5 17,2 21,-7", (4, 8, 8, 3))
+    ripe = fill(banana, "#c8a83c") + place(fill(banana, "#f4dc60"), 0, -1.5, 0.94)
+    fruit = [line(curve("0,0 20,8 26,24 26,58"), BANANA.dark, 4), fill(leaf(26, 52, 22, 90, 13), "#b0587c"),
+             (place(ripe, 26, y, size, turn, turn < 0) for y, size in ((44, 0.7), (33, 0.85), (21, 0.95))
+              for turn in (6, -6, 50, -50))]
     return group((blade(angle, 0.9, shaded) for angle in (74, -78, 1, -1)), fruit,
                  (blade(angle, 1, BANANA) for angle in (22, 52)), (blade(angle, 1, sunlit) for angle in (-20, -50)))
 

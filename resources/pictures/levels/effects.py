@@ -27,8 +27,9 @@ def gull(frame):
 
     body = blob("-38,-2! -16,-3 8,-5 20,-11 29,-7 29,1 16,9 -6,11 -24,5 -36,5!")
     return place([wing(20, "#b4c4dc"), fill(polygon("28,-6 41,-1 28,0", 1), "#ffb040"),
-                  clip(body, fill(body, "#c8d8ec"), place(fill(body, WHITE), 0, -4)), fill(oval(23, -5, 1.5), "#3a4460"),
-                  wing(0, "#eaf0fa")], 0, 2 * lift)
+                  clip(body, fill(body, "#c8d8ec"), place(fill(body, WHITE), 0, -4)),
+                  fill(oval(23, -5, 1.5), "#3a4460"), wing(0, "#eaf0fa")],
+                 0, 2 * lift)
 
 
 def gull_corner(frame):
@@ -36,7 +37,8 @@ def gull_corner(frame):
 
 
 def gull_sheet():
-    return group(place(gull(frame), *(side + GULL_SIZE / 2 for side in gull_corner(frame))) for frame in range(GULL_FRAMES))
+    return group(place(gull(frame), *(side + GULL_SIZE / 2 for side in gull_corner(frame)))
+                 for frame in range(GULL_FRAMES))
 
 
 def write_gull_frames(path):
@@ -69,7 +71,8 @@ def bolt():
 
 def ash():
     flake = polygon("10,13 17,9 23,15 19,23 11,21", 2)
-    return group(glow(16, 16, 16, "#ff6a28", 0.7), fill(flake, "#ffb45c"), place(fill(flake, "#6a4a4c"), 4.6, 3.4, 0.75))
+    return group(glow(16, 16, 16, "#ff6a28", 0.7), fill(flake, "#ffb45c"),
+                 place(fill(flake, "#6a4a4c"), 4.6, 3.4, 0.75))
 
 
 def falling_water():

@@ -5,7 +5,7 @@ from random import Random
 from kit.palette import WHITE
 from kit.shapes import blob, box, curve, leaf, oval, polyline, tube
 from kit.svg import clip, fill, group, line, linear, place
-from pictures.levels.air import NIGHT, band, cloud_bank, cumulus, faded, hazed, puffs, starfield, wisp
+from pictures.levels.air import NIGHT, band, billow, cloud_bank, cumulus, faded, hazed, starfield, wisp
 from pictures.levels.buildings import colossus, column, rotunda, ruin, temple
 from pictures.levels.land import Tones, bluff, boulder, towards
 from pictures.levels.layers import SHORE_WIDTH, WIDTH, Level, Row, at_both_ends, level_pictures, tiled
@@ -28,24 +28,34 @@ FALLS = (((0.158, 0.032), (0.242, 0.06), (0.428, 0.04), (0.518, 0.074), (0.601, 
 FALL_HEIGHT = 388
 
 
+def wooded_peak(rng, x, height, stone, woods):
+    """A tower of limestone with forest on its head and shoulders."""
+    side = rng.choice((-1, 1))
+    towers = ((0, 0.32, 1), (side * 0.3, 0.26, 0.68), (-side * 0.28, 0.3, 0.46))
+    return group([bluff(rng, x + offset * height, width * height, rise * height, stone, flare=0.4),
+                  thicket(rng, x + (offset - width / 2) * height, x + (offset + width / 2) * height, -rise * height,
+                          height * 0.075, woods)] for offset, width, rise in towers)
+
+
 def heavens():
     rng = Random(2)
 
-    def domes(count, low, high, colour):
-        tones = towards(Tones("#58a8a0", "#6cb8a8", "#88c8b0"), BRIGHT_MIST, colour)
+    def ridge(count, low, high, distance):
+        stone = towards(Tones("#48989c", "#5caca4", "#78c0ac"), BRIGHT_MIST, distance)
+        woods = towards(Tones("#409c8c", "#58b494", "#84cca0"), BRIGHT_MIST, distance)
         for i in range(count):
-            width, height = rng.uniform(56, 84), rng.uniform(low, high)
-            shape = blob("-1.3,0! -0.9,-0.4 -0.62,-0.86 -0.05,-1 0.6,-0.84 0.85,-0.42 1.4,0!")
-            yield place(clip(shape, fill(shape, tones.dark), place(fill(shape, tones.light), -0.5, 0.01)),
-                        WIDTH * (i + rng.uniform(-0.3, 0.3)) / count, 60, (width, height))
+            x, height = WIDTH * (i + rng.uniform(-0.2, 0.2)) / count, rng.uniform(low, high)
+            yield place(wooded_peak(rng, x, height, stone, woods), 0, 60)
 
     clouds = ((200, -420, 220), (760, -520, 260), (470, -700, 170), (980, -800, 150))
     wisps = ((520, -340, 260), (940, -370, 200), (120, -620, 240), (300, -930, 300), (760, -1040, 260))
     return group(band((-1960, NIGHT), (-1840, NIGHT), (-1500, "#10385c"), (-1150, "#14708c"), (-760, "#34b0b4"),
                       (-400, "#8cdcc4"), (-160, "#eef6c0"), (0, BRIGHT_MIST), (900, BRIGHT_MIST)),
-                 starfield(rng, -1910, -1000, ("#22c890", "#2f9ad6")), tiled(wisp(*spot, WHITE, 0.35) for spot in wisps),
+                 starfield(rng, -1910, -1000, ("#22c890", "#2f9ad6")),
+                 tiled(wisp(*spot, WHITE, 0.35) for spot in wisps),
                  tiled(cumulus(rng, *spot, "#fbffe8", "#b0e4d0") for spot in clouds),
-                 faded({-120: 1, 30: 0}, tiled(domes(8, 190, 320, 0.55))), faded({-50: 1, 60: 0}, tiled(domes(7, 110, 230, 0.2))),
+                 faded({-120: 1, 30: 0}, tiled(ridge(5, 230, 350, 0.6))),
+                 faded({-40: 1, 60: 0}, tiled(ridge(4, 140, 250, 0.22))),
                  cloud_bank(rng, -16, 26, 16, "#f0fadc", "#cceed0", 60), band((20, MIST, 0), (110, MIST), (900, MIST)))
 
 
@@ -55,7 +65,8 @@ def cascade(rng, x, width, height):
     streaks = [oval(x + rng.uniform(-0.45, 0.45) * width, -rng.uniform(0, height), 1.6, rng.uniform(14, 44))
                for _ in range(round(width * height / 600) + 3)]
     return clip(sheet, fill(sheet, linear("#58c8cc", (0.12, FALL), (0.6, "#84d8e4"), "#d8f8f4")),
-                fill(box(x + width / 2 - 4, -height, 4, height), "#58b4c4", opacity=0.6), fill(streaks, WHITE, opacity=0.7))
+                fill(box(x + width / 2 - 4, -height, 4, height), "#58b4c4", opacity=0.6),
+                fill(streaks, WHITE, opacity=0.7))
 
 
 def pinnacles():
@@ -67,29 +78,32 @@ def pinnacles():
 
     planks = curve("196,-246 262,-222 330,-226")
     bridge = group(line(planks, BARK, 4), place(line(planks, BARK, 1.4), 0, -13),
-                   line(planks, BARK, 13, stroke_dasharray="1.5 11", stroke_linecap="butt", transform="translate(0 -6)"))
+                   line(planks, BARK, 13, stroke_dasharray="1.5 11", stroke_linecap="butt",
+                        transform="translate(0 -6)"))
     land = tiled(bridge, pinnacle(150, 110, 254, place(temple(OLD_MARBLE), 150, -258, 0.46)), pinnacle(84, 70, 160),
                  pinnacle(366, 84, 232), pinnacle(420, 60, 130), pinnacle(760, 130, 310), cascade(rng, 750, 22, 304),
                  pinnacle(680, 70, 190), pinnacle(846, 80, 216, place(rotunda(OLD_MARBLE, MOSS), 846, -220, 0.45)),
                  thicket(rng, 0, WIDTH, -16, 36, CANOPY), thicket(rng, 0, WIDTH, 24, 42, CANOPY))
-    return faded({0: 1, 64: 0}, hazed(MIST, {-330: 0.46, 0: 0.7}, land))
+    return faded({0: 1, 64: 0}, hazed(MIST, {-330: 0.34, 0: 0.66}, land))
 
 
 def lost_giant():
     rng = Random(9)
-    palms = (palm(x, -20, height, lean, CANOPY, BARK) for x, height, lean in ((70, 150, -20), (120, 110, 24), (560, 140, 22),
-                                                                            (850, 120, -16)))
+    palms = (palm(x, -20, height, lean, CANOPY, BARK)
+             for x, height, lean in ((70, 150, -20), (120, 110, 24), (560, 140, 22), (850, 120, -16)))
     land = tiled(tree(rng, 690, -10, 230, CANOPY, BARK), palms, place(colossus(OLD_MARBLE), 340, -26, 1.0, 7),
-                 thicket(rng, 320, 420, -208, 18, MOSS), (vine(x, -204, length, MOSS) for x, length in ((374, 90), (412, 130))),
-                 place(column(110, OLD_MARBLE, True), 210, -16, 1.2, -9), place(column(90, OLD_MARBLE), 950, -16, 1.2, 5),
-                 thicket(rng, 0, WIDTH, -22, 38, MOSS), thicket(rng, 0, WIDTH, 16, 46, CANOPY))
-    return faded({6: 1, 62: 0}, hazed(MIST, {-240: 0.26, 0: 0.46}, land))
+                 thicket(rng, 320, 420, -208, 18, MOSS),
+                 (vine(x, -204, length, MOSS) for x, length in ((374, 90), (412, 130))),
+                 place(column(110, OLD_MARBLE, True), 210, -16, 1.2, -9),
+                 place(column(90, OLD_MARBLE), 950, -16, 1.2, 5), thicket(rng, 0, WIDTH, -22, 38, MOSS),
+                 thicket(rng, 0, WIDTH, 16, 46, CANOPY))
+    return faded({6: 1, 62: 0}, hazed(MIST, {-240: 0.14, 0: 0.38}, land))
 
 
 def parrot():
-    return group(fill(tube("-2,-6 -8,16 -10,38", (10, 8, 0)), "#48a0d0"), fill(tube("3,-28 1,-14 -2,-4", (15, 17, 11)), "#e87860"),
-                 fill(leaf(-1, -24, 28, 104, 10), "#f0c860"), fill(blob("8,-33! 16,-29 14,-21! 9,-25!"), "#f4e8c4"),
-                 fill(oval(5, -30, 1.6), "#3c4448"))
+    return group(fill(tube("-2,-6 -8,16 -10,38", (10, 8, 0)), "#48a0d0"),
+                 fill(tube("3,-28 1,-14 -2,-4", (15, 17, 11)), "#e87860"), fill(leaf(-1, -24, 28, 104, 10), "#f0c860"),
+                 fill(blob("8,-33! 16,-29 14,-21! 9,-25!"), "#f4e8c4"), fill(oval(5, -30, 1.6), "#3c4448"))
 
 
 def falls(variant):
@@ -108,11 +122,12 @@ def falls(variant):
              (vine(x + side * width * 0.24, 8 - height, rng.uniform(0.25, 0.5) * height, MOSS)
               for x, width, height in buttresses for side in (-1, 1)),
              (fern(x, -height - 2, 44, MOSS) for x, _, height in buttresses)]
-    spray = [(x * SHORE_WIDTH + rng.uniform(-0.7, 0.7) * width * SHORE_WIDTH, rng.uniform(-12, 6), rng.uniform(10, 19))
-             for x, width in FALLS[variant] for _ in range(round(width * 90) + 1)]
-    bank = [fill(box(-9, 20, SHORE_WIDTH + 18, 420), UNDERGROWTH.dark), fill(oval(320, 16, 300, 34), "#58ccc8"),
-            ripples(rng, 6, 36, 22, WHITE, 0.6, 18, 120, 540), puffs(spray, WHITE, FALL),
-            (place(bluff(rng, x, 130, 250, ROCK, MOSS, flare=0.04), 0, 300 + rng.uniform(-4, 16)) for x in (120, 570, 240, 460, 350)),
+    spray = [(x * SHORE_WIDTH + rng.uniform(-0.7, 0.7) * width * SHORE_WIDTH, rng.uniform(-10, 8), rng.uniform(7, 15))
+             for x, width in FALLS[variant] for _ in range(round(width * 170) + 2)]
+    bank = [fill(box(-9, -6, SHORE_WIDTH + 18, 440), UNDERGROWTH.dark), fill(box(60, -10, 580, 60), "#58ccc8"),
+            ripples(rng, 6, 36, 22, WHITE, 0.6, 18, 120, 540), billow(spray, WHITE, FALL),
+            (place(bluff(rng, x, 130, 250, ROCK, MOSS, flare=0.04), 0, 300 + rng.uniform(-4, 16))
+             for x in (120, 570, 240, 460, 350)),
             place(cascade(rng, 300 + 90 * variant, 70, 276), 0, 310),
             at_both_ends(palm(-20, 0, 190, 30, CANOPY, BARK), thicket(joint, -110, 110, -14, 48, CANOPY),
                          thicket(joint, -100, 100, 56, 52, CANOPY), thicket(joint, -90, 90, 130, 54, UNDERGROWTH),
@@ -120,13 +135,14 @@ def falls(variant):
             fern(170, 56, 70, CANOPY), flowering(rng, 520, 44, 32, CANOPY, "#f890a8", "#ffe890"),
             place(parrot(), 230 + 240 * variant, 44, 1.1), (fern(x, 260, 100, CANOPY) for x in (190, 500)),
             thicket(rng, 100, 600, 290, 46, UNDERGROWTH)]
-    return hazed(MIST, {-400: 0.14, -20: 0.3, 60: 0.14}, cliff, bank)
+    return hazed(MIST, {-400: 0.03, -20: 0.2, 60: 0.05}, cliff, bank)
 
 
 def riverside():
     rng = Random(7)
-    return tiled([fern(x, 30, 116, UNDERGROWTH), boulder(rng, x + 70, 44, 54, WET_ROCK), grass(rng, x + 120, 40, 100, CANOPY),
-                  foliage(rng, x + 62, 0, 26, 10, MOSS)] for x in (170, 660))
+    return tiled([fern(x, 30, 116, UNDERGROWTH), boulder(rng, x + 70, 44, 54, WET_ROCK),
+                  grass(rng, x + 120, 40, 100, CANOPY), foliage(rng, x + 62, 0, 26, 10, MOSS)]
+                 for x in (170, 660))
 
 
 def river_wave():

@@ -25,7 +25,8 @@ def peak(rng, x, width, height, tones, snow=None, crater=0):
                  top * (1 - step / 5)) for step in range(6)]
 
     left, right = flank(-1), flank(1)
-    summit = [(x - crater, -height), (x, -height + crater * 0.2), (x + crater, -height)] if crater else [(x, -height - 6)]
+    summit = [(x - crater, -height), (x, -height + crater * 0.2),
+              (x + crater, -height)] if crater else [(x, -height - 6)]
     shape = polygon(left[::-1] + summit + right, width * 0.025)
     shaded = polygon(ridge(x + crater * 0.4, -height - 6, width * 0.1) + [(x + width, 0), (x + width, -height - 9)], 4)
     gullies = [polygon(ridge(*left[i], width * 0.02)[:5] + [(left[i][0] + width * 0.075, left[i][1] * 0.45)], 4)
@@ -77,7 +78,8 @@ def _ledge(x, y, reach, stone):
 def _turf(rng, left, right):
     (x0, y0), (x1, y1) = left, right
     count = max(3, round((x1 - x0) / 19))
-    hem = [(x1 + 4 - (x1 - x0 + 8) * i / count, y1 + (y0 - y1) * i / count + rng.uniform(5, 17)) for i in range(count + 1)]
+    hem = [(x1 + 4 - (x1 - x0 + 8) * i / count, y1 + (y0 - y1) * i / count + rng.uniform(5, 17))
+           for i in range(count + 1)]
     top = blob([(x0 - 4, y0 + 14, True), (x0 + 3, y0 - 5), ((x0 + x1) / 2, (y0 + y1) / 2 - 11), (x1 - 3, y1 - 5),
                 (x1 + 4, y1 + 14, True), ((x0 + x1) / 2, (y0 + y1) / 2 + 4)])
     return [top, scallop([(x0 + 6, y0 + 3)] + [(x0 + (x1 - x0) * i / count, y0 + (y1 - y0) * i / count + 2)

@@ -8,7 +8,9 @@ rows in front of it are islands that end in ripples or fade away.
 from dataclasses import dataclass
 from typing import Callable
 
-from kit.outputs import picture
+from PIL import Image
+
+from kit.outputs import job, picture, render
 from kit.palette import GOLD, INK, MARBLE, TERRACOTTA
 from kit.shapes import box, oval, star
 from kit.svg import cel, clip, fill, group, line, meander, place
@@ -19,6 +21,7 @@ SHORE_WIDTH = 22 * METRE
 BUSH_HEIGHT = 165
 BUSH_WATERLINE = 76  # From the picture's top; the nearest wave hides most of what is lower.
 WAVE_SIZE = 256
+VISTA_SIZE = (1200, 720)
 CARD_SIZE = (800, 480)
 ICON_SIZE = 128
 
@@ -52,6 +55,7 @@ class Level:
     card_height: float  # Of the camera that takes the menu card's picture.
     card_shifts: tuple  # How far the far, near and shore rows are moved sideways on the card.
     icon_view: tuple  # The left, top and side of the square of the card's scene that is the icon.
+    card_shore_lift: int = 0
     near_props: Callable = str  # Stills of what the game animates, for the card.
     shore_props: Callable = str
 
@@ -69,36 +73,50 @@ def at_both_ends(*parts):
 
 
 def vista(level):
-    """The level as the game shows it, in a frame 1200 by 720."""
-    def seen(row, drawing, shift=0, width=WIDTH, height=WIDTH):
-        tile = clip(box(*row.view(width + 1, height)), drawing)
-        return place(tile, shift, 360 - (row.ground - row.ratio * level.card_height) * METRE)
+    """The level much as the game shows it, in a frame of VISTA_SIZE."""
+    def seen(row, drawings, shift, width=WIDTH, lift=0):
+        y = VISTA_SIZE[1] / 2 - (row.ground - row.ratio * level.card_height) * METRE - lift
+        window = box(0, -WIDTH, width, 2 * WIDTH)
+        return (place(clip(window, drawing), shift + i * width, round(y)) for i, drawing in enumerate(drawings))
 
     far, near, shore = level.card_shifts
-    backdrop = level.backdrop.draw()
-    return group(place(tiled(backdrop), 0, 360 - (level.backdrop.ground - level.backdrop.ratio * level.card_height) * METRE),
-                 (seen(level.far, level.far.draw(), far + x) for x in (0, WIDTH)),
-                 (seen(level.near, level.near.draw() + level.near_props(), near + x) for x in (0, WIDTH)),
-                 (seen(level.shore, level.shore.draw(i % 2) + (level.shore_props() if i == 0 else ""),
-                       shore + i * SHORE_WIDTH, SHORE_WIDTH) for i in range(3)))
+    shores = [level.shore.draw(0) + level.shore_props(), level.shore.draw(1), level.shore.draw(0)]
+    return group(seen(level.backdrop, [level.backdrop.draw()] * 2, 0), seen(level.far, [level.far.draw()] * 2, far),
+                 seen(level.near, [level.near.draw() + level.near_props(), level.near.draw()], near),
+                 seen(level.shore, shores, shore, SHORE_WIDTH, level.card_shore_lift))
 
 
-def card(level):
-    """The vista in a marble frame."""
+def card_frame():
+    """A marble frame with a meander and gold studs."""
     width, height = CARD_SIZE
-    border = group(meander(30, 7, width - 60, 10, TERRACOTTA, 2), meander(30, height - 17, width - 60, 10, TERRACOTTA, 2),
-                   (place(meander(30, -5, height - 60, 10, TERRACOTTA, 2), x, 0, angle=90) for x in (12, width - 12)))
+    whole, window = box(0, 0, width, height), box(24, 24, width - 48, height - 48, 8)
+    across = (meander(30, y, width - 60, 10, TERRACOTTA, 2) for y in (7, height - 17))
+    down = (place(meander(30, -5, height - 60, 10, TERRACOTTA, 2), x, 0, angle=90) for x in (12, width - 12))
     studs = (cel(oval(x, y, 12), GOLD, fill(star(x, y, 8, 3.5, 8), TERRACOTTA), depth=3, outline=2)
              for x in (16, width - 16) for y in (16, height - 16))
-    window = box(24, 24, width - 48, height - 48, 8)
-    return group(fill(box(0, 0, width, height), MARBLE), clip(window, place(vista(level), scale=width / 1200)), border,
-                 line(window, INK, 7), line(window, GOLD, 3), line(box(0, 0, width, height), INK, 6), studs)
+    return group(fill(whole + window, MARBLE, fill_rule="evenodd"), across, down, line(window, INK, 7),
+                 line(window, GOLD, 3), line(whole, INK, 6), studs)
 
 
-def icon(level):
-    """The level's landmark."""
+def framed_icon(landmark, corner):
+    """A square picture inside a gold rim with corners of that radius."""
+    rim = box(5, 5, ICON_SIZE - 10, ICON_SIZE - 10, corner)
+    icon = landmark.copy()
+    icon.putalpha(render(fill(rim, INK), ICON_SIZE, ICON_SIZE).getchannel("A"))
+    icon.alpha_composite(render(line(rim, INK, 10, stroke_linejoin="miter") + line(rim, GOLD, 4), *icon.size))
+    return icon
+
+
+def write_card_and_icons(card_path, round_icon_path, square_icon_path, level):
+    """All three are cut from one rendering of the vista, which is slow."""
+    scene = render(vista(level), *VISTA_SIZE)
+    card = Image.alpha_composite(scene.resize(CARD_SIZE, Image.LANCZOS), render(card_frame(), *CARD_SIZE))
+    card.convert("RGB").save(card_path, quality=92, subsampling=0)
+
     left, top, side = level.icon_view
-    return place(place(vista(level), -left, -top), scale=ICON_SIZE / side)
+    landmark = scene.resize((ICON_SIZE, ICON_SIZE), Image.LANCZOS, (left, top, left + side, top + side))
+    framed_icon(landmark, 22).save(round_icon_path)
+    framed_icon(landmark, 0).convert("RGB").save(square_icon_path, quality=92, subsampling=0)
 
 
 def level_pictures(level):
@@ -116,5 +134,5 @@ def level_pictures(level):
     yield picture(folder + "frontbush_low.png", WIDTH, BUSH_HEIGHT, level.bushes,
                   view=(0, -BUSH_WATERLINE, WIDTH, BUSH_HEIGHT))
     yield picture(folder + "water.png", WAVE_SIZE, WAVE_SIZE, level.wave)
-    yield picture(folder + "level_menu.jpg", *CARD_SIZE, card, level)
-    yield picture([folder + "levelicon.png", folder + "levelicon.jpg"], ICON_SIZE, ICON_SIZE, icon, level)
+    yield job([folder + name for name in ("level_menu.jpg", "levelicon.png", "levelicon.jpg")], write_card_and_icons,
+              level)

@@ -84,7 +84,8 @@ def reeds(rng, x, y, height, tones, head):
         stalk = line(curve("0,0 1,-50 0,-100"), tones.mid, 2) + line("M0.6,-70L0.2,-88", head, 7)
         return place(stalk, x + lean * 0.5, y, height * rng.uniform(0.8, 1) / 100, lean)
 
-    return group((bulrush(lean + rng.uniform(-4, 4)) for lean in (-11, 1, 12)), grass(rng, x, y, height * 0.8, tones, 9))
+    return group((bulrush(lean + rng.uniform(-4, 4)) for lean in (-11, 1, 12)),
+                 grass(rng, x, y, height * 0.8, tones, 9))
 
 
 def blossom(x, y, size, petal, heart, petals=5):
@@ -111,15 +112,18 @@ def vine(x, y, length, tones):
 
 def dead_tree(x, y, height, colour, flip=False):
     """A bare tree, bent by the wind."""
-    limbs = [tube("0,4 -3,-24 8,-50 4,-74 20,-100", (19, 11, 8, 5, 0)), tube("4,-42 26,-54 38,-52 56,-68", (7, 5, 3.5, 0)),
-             tube("-2,-28 -20,-46 -22,-64 -34,-78", (7, 5, 3.5, 0)), tube("6,-68 -8,-82 -6,-98", (4, 3, 0)),
-             tube("26,-54 30,-70 42,-84", (3.5, 2.5, 0)), tube("-20,-46 -34,-50 -44,-60", (3.5, 2.5, 0))]
+    limbs = [tube("0,4 -3,-24 8,-50 4,-74 20,-100", (19, 11, 8, 5, 0)),
+             tube("4,-42 26,-54 38,-52 56,-68", (7, 5, 3.5, 0)), tube("-2,-28 -20,-46 -22,-64 -34,-78", (7, 5, 3.5, 0)),
+             tube("6,-68 -8,-82 -6,-98", (4, 3, 0)), tube("26,-54 30,-70 42,-84", (3.5, 2.5, 0)),
+             tube("-20,-46 -34,-50 -44,-60", (3.5, 2.5, 0))]
     return place(fill(limbs, colour), x, y, height / 100, flip=flip)
 
 
 def toadstool(x, y, size, cap, stalk):
     """A spotted mushroom; `cap` and `stalk` are tones."""
-    stem, dome = blob("-16,2! -13,-30 -10,-60! 10,-60! 14,-28 18,2!"), blob("-52,-54 -36,-88 0,-102 36,-88 52,-54 0,-50")
+    stem = blob("-16,2! -13,-30 -10,-60! 10,-60! 14,-28 18,2!")
+    dome = blob("-52,-54 -36,-88 0,-102 36,-88 52,-54 0,-50")
     spots = [oval(-24, -78, 9, 7, -30), oval(10, -88, 8, 6), oval(30, -68, 7, 6), oval(-2, -66, 6, 5)]
     return place([clip(stem, fill(stem, stalk.dark), place(fill(stem, stalk.light), -8, 14)),
-                  clip(dome, fill(dome, cap.dark), place(fill(dome, cap.mid), -7, -7), fill(spots, cap.light))], x, y, size / 100)
+                  clip(dome, fill(dome, cap.dark), place(fill(dome, cap.mid), -7, -7), fill(spots, cap.light))],
+                 x, y, size / 100)
