@@ -80,7 +80,7 @@ def storm_at_sea():
     answer = Strain(7, "Bb | F | Gm | Dm | Bb | F | Gm | Am", """
         D6 - - - - C6 Bb5  | C6 - - A5 - F5 - | Bb5 - - - - A5 G5    | A5 - - F5 - D5 - |
         F5 - G5 Bb5 - D6 - | C6 - - F6 - C6 - | D6 C6 Bb5 G5 - Bb5 - | A5 - - E5 - C5 - """)
-    oars = figure(PIZZICATO, "F2", "8 5 8 10 8 12 8")
+    oars = figure(PIZZICATO, "A2", "8 5 8 10 8 12 8")
     waves = figure(HARP, "A2", "1 5 8 10 12 10 8 5 8 10 12 10 8 5"), held_chords(STRINGS, "A3")
     ground = (figure(BASS, "A1", "1 - 1 5 - 8 -"),
               rhythm(DRUMS, with_fill("B . t t k . D . t . O . t t", "B . t t O . D d D . O o O o")))
@@ -122,13 +122,13 @@ def underworld():
     answer = Strain(9, "Dm | Dm | Gm | A | Bb | Gm | Bb | A", """
         A5 - - - D6 - A5 Bb5 A5    | F5 - G5 - A5 - - - .      | Bb5 - - - D6 - Bb5 A5 G5  | A5 - E5 - C#5 - - - . |
         D5 - F5 - Bb5 - Bb5 A5 Bb5 | G5 - Bb5 - D6 - D6 C#6 D6 | Bb5 A5 F5 - D5 - F5 E5 D5 | E5 - C#5 - A4 - - - . """)
-    embers = figure(PIZZICATO, "F2", "1 8 5 8 1 8 5 8 5")
+    embers = figure(PIZZICATO, "D3", "1 8 5 8 1 8 5 8 5")
     strum = figure(STRUMMED_LYRE, "E3", "x - x - x - x x .")
-    shades = held_chords(CHOIR, "G3"), figure(HARP, "F2", "1 5 8 5 10 8 12 10 8")
+    shades = held_chords(CHOIR, "G3"), figure(HARP, "D3", "1 5 8 5 10 8 12 10 8")
     ground = (figure(BASS, "G1", "1 - 5 - 1 - 8 5 -"),
               rhythm(DRUMS, with_fill("B . t t O . t t B . k k O . O . t t", "B . t t O . t t B . D d D . O o O o")))
     tambourine = rhythm(JINGLES, ". . Z . . . Z z .")
-    return [(verse, tempo, tremolo(LUTE, -1), embers, *ground),
+    return [(verse, tempo, tremolo(LUTE), embers, *ground),
             (verse, tempo, melody(AULOS), embers, strum, *ground, tambourine),
             (answer, tempo, melody(FLUTE), melody(HORN, -1), *shades, *ground),
             (answer, tempo, melody(AULOS), tremolo(LUTE, -1), *shades, *ground, tambourine)]
