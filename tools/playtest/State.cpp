@@ -61,6 +61,7 @@ Json describe(Rig& rig) {
             {"metres", round ? static_cast<int>(round->getActualMetersReached()) : 0},
             {"height", round ? round->getHeight() : 0},
             {"score", round ? round->getScore() : 0},
+            {"best", progress->getCurrentHighscore()},
             {"coins", progress->getCoins()},
             {"lives", progress->getLivesHandler()->getLivesRemaining()},
             {"buttons", buttons},
@@ -70,6 +71,7 @@ Json describe(Rig& rig) {
             {"bodies", round ? round->getWorld()->GetBodyCount() : 0},
             {"textures", engine::Texture::count()},
             {"rss_mb", residentMegabytes()},
+            {"frames", rig.costs().milliseconds.size()},
             {"draw_calls_max", rig.costs().mostDrawCalls},
             {"frame_ms_p50", percentile(rig.costs().milliseconds, 50)},
             {"frame_ms_p99", percentile(rig.costs().milliseconds, 99)}};

@@ -1,0 +1,63 @@
+"""Measures the whole game through playtest, and prints each figure beside its target."""
+import json
+import statistics
+import subprocess
+import sys
+import time
+
+PLAYER = ["set tutorial done", "set games 30", "set best 1 6000", "set pet 1"]
+LEVELS = range(1, 7)
+
+
+def play(script, *options):
+    done = subprocess.run([sys.argv[1], *options], input="\n".join(script) + "\n", text=True, stdout=subprocess.PIPE,
+                          check=True)
+    return [json.loads(line) for line in done.stdout.splitlines()]
+
+
+def report(what, value, target, unit=""):
+    print(f"{what:58}{value:9.3g} {unit:3} target {target:<5} {'' if value <= target else 'MISSED'}", flush=True)
+
+
+def play_every_level(frames, *options):
+    """The states after the bot's play, by level; loading is left out of the frame times."""
+    script = [line for level in LEVELS for line in ("set lives 10", f"round {level}", "state", f"autoplay {frames}", "state")]
+    return dict(zip(LEVELS, play(PLAYER + script, *options)[1::2]))
+
+
+def measure_frames():
+    for level, state in play_every_level(7200, "--no-draw").items():
+        report(f"level {level}, frame without drawing, median", state["frame_ms_p50"], 0.5, "ms")
+        report(f"level {level}, frame without drawing, p99", state["frame_ms_p99"], 2, "ms")
+        report(f"level {level}, most draw calls", state["draw_calls_max"], 100)
+    drawn = play_every_level(900)
+    for level, state in drawn.items():
+        report(f"level {level}, frame drawn at 1280x720, median", state["frame_ms_p50"], 16.7, "ms")
+    report("memory with the JVM and the rasteriser, most", max(state["rss_mb"] for state in drawn.values()), 400, "MB")
+
+
+def seconds_to_menu():
+    start = time.perf_counter()
+    with subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as game:
+        print("state", file=game.stdin, flush=True)
+        game.stdout.readline()
+        return time.perf_counter() - start
+
+
+def measure_growth(name, frames, *options):
+    """Both readings are taken in the menu, after a round on the same level."""
+    def rounds(count):
+        one_round = ["set lives 10", "round {}", f"autoplay {frames}", "frames 3", "back", "frames 10", "escape"]
+        return [line.format(1 + index % 5) for index in range(count) for line in one_round] + ["frames 30", "state"]
+
+    early, late = play(PLAYER + rounds(10) + rounds(90), *options)
+    for field in ("rss_mb", "nodes"):
+        report(f"{name}: {field} from {early[field]:.0f} after 10 to {late[field]:.0f} after 100",
+               100 * (late[field] / early[field] - 1), 5, "%")
+
+
+if __name__ == "__main__":
+    report("start to the menu with the JVM, median of 5", statistics.median(seconds_to_menu() for _ in range(5)), 1.5, "s")
+    measure_frames()
+    measure_growth("whole rounds", 7200, "--no-draw")
+    measure_growth("short drawn rounds", 60)
