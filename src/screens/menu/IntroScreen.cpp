@@ -167,10 +167,10 @@ void IntroScreen::addSkipButton() {
 
 void IntroScreen::addPictures() {
     const auto [w, h] = getContentSize();
-    Layer* layer = addChild(Layer::create(), kPicturesZ);
-    layer->runAction(handHeldShake());
+    Layer* picturesLayer = addChild(Layer::create(), kPicturesZ);
+    picturesLayer->runAction(handHeldShake());
     for (int i = 0; i < kPictureCount; ++i) {
-        pictures_[i] = layer->addChild(Sprite::create(INTRO_IMAGES[i].file), kFirstPictureZ - i);
+        pictures_[i] = picturesLayer->addChild(Sprite::create(INTRO_IMAGES[i].file), kFirstPictureZ - i);
         PU::scaleNodeToCover(pictures_[i], w, h)->setPosition(w / 2, h / 2);
         pictures_[i]->setVisible(false);
     }

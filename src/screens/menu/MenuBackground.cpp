@@ -48,8 +48,8 @@ MenuBackground::MenuBackground() {
 
 // A see-through copy that sways over a still one makes the floor shimmer.
 void MenuBackground::addSeaFloor() {
-    Layer* swaying = addChild(Layer::create(), kSwayingFloorZ);
-    swaying->runAction(
+    Layer* backgroundLayer = addChild(Layer::create(), kSwayingFloorZ);
+    backgroundLayer->runAction(
         act::repeatForever(act::sequence({smooth(act::skewTo(2, 0, 2)), smooth(act::skewTo(2, 0, -2))})));
     const auto addPair = [this](Node* parent, float opacity) {
         for (int i = 0; i < 2; ++i) {
@@ -57,7 +57,7 @@ void MenuBackground::addSeaFloor() {
             seaFloor_.back()->setOpacity(opacity);
         }
     };
-    addPair(swaying, 180);
+    addPair(backgroundLayer, 180);
     addPair(this, 255);
 }
 

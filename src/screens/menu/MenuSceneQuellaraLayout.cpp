@@ -30,7 +30,7 @@ enum ZOrder {
 
 // In fractions of the window, where the squarer screens of tablets need their own.
 struct Proportions {
-    float logoWidth, switchRowY, playButton, pageMarker;
+    float logoWidth, switchRowY, playButtonScale, nibFactor;
     Vec2 kidsModeButton;
 };
 
@@ -39,6 +39,7 @@ constexpr Proportions kTablet{0.25f, 0.07f, 0.19f, 0.3f, {0.3f, 0.155f}};
 constexpr Vec2 kSwitchSize{0.1f, 0.13f};
 constexpr float kSwitchSpacing = 1.05f;
 constexpr float kBannerHeight = 0.17f;
+constexpr float kBackButtonScale = 0.15f;
 
 const Proportions& proportionsOf(const Settings* settings) {
     return settings->isIpadOrSimilarResolution() ? kTablet : kPhone;
@@ -72,7 +73,7 @@ Node* createSocialFace(Size size, const std::string& text) {
 void MenuSceneQuellara::buildScreens() {
     const auto [width, height] = getContentSize();
     const Proportions& proportions = proportionsOf(settings_);
-    const float playButtonSize = proportions.playButton * std::min(width, height) * 1.1f;
+    const float playButtonSize = proportions.playButtonScale * std::min(width, height) * 1.1f;
     playButtonPos_ = {width - playButtonSize / 2, playButtonSize / 2};
 
     mainLayer_ = addChild(Layer::create());
@@ -162,7 +163,7 @@ void MenuSceneQuellara::addPetCarousel() {
 void MenuSceneQuellara::addPlayButtons() {
     const Proportions& proportions = proportionsOf(settings_);
     const PlomButton* play =
-        addPlayButton(playLayer_, playButtonPos_, proportions.playButton, this, kMenuPlay, kMainPlayButtonZ);
+        addPlayButton(playLayer_, playButtonPos_, proportions.playButtonScale, this, kMenuPlay, kMainPlayButtonZ);
     addImageButton(playLayer_, "buttons/button_play_kidsmode.png", playButtonPos_ - Vec2(PU::getW(play), 0),
                    proportions.kidsModeButton, this, kMenuPlayKidsMode, kCornerButtonZ);
 }
@@ -184,10 +185,10 @@ void MenuSceneQuellara::addLevelCarousel() {
 
 void MenuSceneQuellara::addLevelButtons() {
     const Size size = getContentSize();
-    const PlomButton* play = addPlayButton(levelLayer_, playButtonPos_, proportionsOf(settings_).playButton, this,
+    const PlomButton* play = addPlayButton(levelLayer_, playButtonPos_, proportionsOf(settings_).playButtonScale, this,
                                            kMenuPlayLevel, kCornerButtonZ);
     addImageButton(levelLayer_, "buttons/button_exit.png", {playButtonPos_.x - PU::getW(play), 0.11f * size.height},
-                   {0.15f, 0.15f}, this, kMenuBack, kCornerButtonZ);
+                   {kBackButtonScale, kBackButtonScale}, this, kMenuBack, kCornerButtonZ);
 
     const auto addSideButton = [&](const std::string& image, int id, float y) {
         return addImageButton(levelLayer_, image, {0.915f * size.width, y * size.height}, {0.17f, 0.17f}, this, id,
@@ -205,7 +206,7 @@ void MenuSceneQuellara::addLevelButtons() {
 }
 
 void MenuSceneQuellara::addPageMarkers(SlideMenu* carousel, float inset, bool exactlyCentred) {
-    auto* markers = make<PageMarkers>(carousel, 0.05f * getContentSize().height, proportionsOf(settings_).pageMarker,
+    auto* markers = make<PageMarkers>(carousel, 0.05f * getContentSize().height, proportionsOf(settings_).nibFactor,
                                       exactlyCentred);
     markers->setPosition(PU::getCenterX(carousel), PU::getPosOfBottomEdge(carousel) + inset);
     pageMarkers_.push_back(carousel->getParent()->addChild(markers, kMarkersZ));

@@ -37,7 +37,7 @@ void addLeaderboardButton(Node* card, const LevelCardOptions& options) {
                    options.leaderboardButtonId);
 }
 
-void addScoreBar(Node* card, const LevelItem& level) {
+void createScoreBar(Node* card, const LevelItem& level) {
     const auto [w, h] = card->getContentSize();
     const auto friends = ScoreDataListForGame::createScoreDataListOfFriends(level.getLevelId());
     const ScoreBar::Options options{.showHeart = level.isUnlocked(),
@@ -101,7 +101,7 @@ Node* createLevelCard(const LevelItem& level, const LevelCardOptions& options) {
         rockForever(PU::addSprite(card, "lock.png", 0.1f * w, 0.7f * h, 0.4f, 0.6f, 0.65f, 0.8f), -20);
     }
     addLeaderboardButton(card, options);
-    if (!options.kidsMode) addScoreBar(card, level);
+    if (!options.kidsMode) createScoreBar(card, level);
     if (options.pointedOut) addNotice(card, 0.1f, {0.1f, 0.5f});
     return card;
 }

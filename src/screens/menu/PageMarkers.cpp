@@ -5,8 +5,8 @@
 
 namespace aiora {
 
-PageMarkers::PageMarkers(const SlideMenu* carousel, float stripHeight, float markerShare, bool exactlyCentred)
-    : carousel_(carousel), markerSize_(stripHeight * markerShare) {
+PageMarkers::PageMarkers(const SlideMenu* carousel, float stripHeight, float nibFactor, bool exactlyCentred)
+    : carousel_(carousel), markerSize_(stripHeight * nibFactor) {
     const float width = carousel->getContentSize().width;
     setContentSize({width, stripHeight});
     setAnchorPoint({0.5f, 0});
@@ -19,11 +19,11 @@ PageMarkers::PageMarkers(const SlideMenu* carousel, float stripHeight, float mar
 }
 
 void PageMarkers::followCarousel() {
-    if (shownSelection_ == carousel_->getSelectedSlide()) return;
-    shownSelection_ = carousel_->getSelectedSlide();
+    if (lastNibSelection_ == carousel_->getSelectedSlide()) return;
+    lastNibSelection_ = carousel_->getSelectedSlide();
     int slide = 0;
     for (Node* marker : getChildren()) {
-        const float size = slide++ == shownSelection_ ? markerSize_ : markerSize_ / 2;
+        const float size = slide++ == lastNibSelection_ ? markerSize_ : markerSize_ / 2;
         PU::scaleNodeMaxSize(marker, size, size);
     }
 }

@@ -10,16 +10,16 @@ class SlideMenu;
 // The dot of the selected slide is twice as large as the others.
 class PageMarkers : public engine::Node {
 public:
-    // `markerShare` is the large dot's share of the strip's height. A row that is not exactly centred stands half a
+    // `nibFactor` is the large dot's share of the strip's height. A row that is not exactly centred stands half a
     // dot to the left.
-    PageMarkers(const SlideMenu* carousel, float stripHeight, float markerShare, bool exactlyCentred);
+    PageMarkers(const SlideMenu* carousel, float stripHeight, float nibFactor, bool exactlyCentred);
 
     void followCarousel();
 
 private:
     const SlideMenu* carousel_;
     float markerSize_;
-    int shownSelection_ = -1;
+    int lastNibSelection_ = -1;
 };
 
 }  // namespace aiora
