@@ -2,52 +2,56 @@
 
 namespace engine {
 
+// The presets paint over what is behind them: added light would bleach to white against a daytime sky.
+
 ParticleSettings ParticleSettings::fire() {
-    return {.totalParticles = 160,
-            .emissionRate = 64,
-            .additive = true,
-            .life = 2.5f,
+    return {.totalParticles = 120,
+            .emissionRate = 60,
+            .life = 2,
             .lifeVariance = 0.3f,
-            .positionVariance = {30, 20},
+            .positionVariance = {40, 20},
             .angleVariance = 10,
             .speed = 60,
             .speedVariance = 20,
-            .startSize = 50,
-            .startSizeVariance = 10,
-            .endSize = 10,
-            .endSizeVariance = 4,
-            .startColor = {0.9f, 0.45f, 0.15f, 1},
-            .endColor = {0.6f, 0.1f, 0, 0}};
+            .startSize = 48,
+            .startSizeVariance = 12,
+            .endSize = 12,
+            .endSizeVariance = 18,
+            .endSpinVariance = 240,
+            .startColor = {1, 1, 0.6f, 1},
+            .endColor = {1, 0.05f, 0, 0.15f}};
 }
 
 ParticleSettings ParticleSettings::sun() {
-    return {.totalParticles = 300,
-            .emissionRate = 300,
-            .additive = true,
+    return {.totalParticles = 120,
+            .emissionRate = 120,
             .lifeVariance = 0.5f,
             .angleVariance = 360,
             .speed = 20,
             .speedVariance = 5,
             .startSize = 30,
             .startSizeVariance = 10,
-            .startColor = {0.9f, 0.5f, 0.2f, 1},
-            .endColor = {0.5f, 0.1f, 0, 0}};
+            .endSpinVariance = 120,
+            .startColor = {1, 1, 1, 0.6f},
+            .endColor = {1, 0.9f, 0.6f, -0.25f}};
 }
 
+// A head of fire whose tail streams up and to the left.
 ParticleSettings ParticleSettings::meteor() {
-    return {.totalParticles = 120,
+    return {.totalParticles = 60,
             .emissionRate = 60,
-            .additive = true,
-            .life = 2,
-            .lifeVariance = 0.1f,
+            .lifeVariance = 0.04f,
             .angleVariance = 360,
             .speed = 15,
-            .speedVariance = 5,
-            .gravity = {-240, 240},
-            .startSize = 64,
-            .startSizeVariance = 10,
-            .startColor = {0.9f, 0.5f, 0.2f, 1},
-            .endColor = {0.6f, 0.1f, 0, 0}};
+            .speedVariance = 15,
+            .linearSpeed = {-480, 480},
+            .startSize = 110,
+            .startSizeVariance = 12,
+            .endSize = 20,
+            .endSizeVariance = 10,
+            .endSpinVariance = 240,
+            .startColor = {1, 0.95f, 0.4f, 0.4f},
+            .endColor = {1, 0.15f, 0, 0.9f}};
 }
 
 ParticleSettings ParticleSettings::smoke() {
@@ -59,28 +63,31 @@ ParticleSettings ParticleSettings::smoke() {
             .angleVariance = 5,
             .speed = 25,
             .speedVariance = 10,
-            .startSize = 56,
-            .startSizeVariance = 10,
+            .startSize = 48,
+            .startSizeVariance = 8,
+            .endSize = 150,
+            .endSizeVariance = 30,
             .endSpinVariance = 90,
             .startColor = {0.8f, 0.8f, 0.8f, 1},
             .endColor = {0.4f, 0.4f, 0.4f, 0}};
 }
 
 ParticleSettings ParticleSettings::explosion() {
-    return {.totalParticles = 400,
-            .emissionRate = 4000,
-            .duration = 0.1f,
-            .life = 3,
-            .lifeVariance = 1,
+    return {.totalParticles = 40,
+            .emissionRate = 240,
+            .duration = 0.15f,
+            .life = 1,
+            .lifeVariance = 0.5f,
             .angleVariance = 360,
             .speed = 70,
             .speedVariance = 40,
-            .startSize = 20,
+            .startSize = 22,
             .startSizeVariance = 10,
+            .endSize = 0,
             .endSpinVariance = 180,
-            .startColor = {1, 0.6f, 0.25f, 1},
-            .startColorVariance = {0, 0.2f, 0.15f, 0},
-            .endColor = {0.6f, 0.15f, 0.05f, 0}};
+            .startColor = {1, 0.38f, 0.05f, 1},
+            .startColorVariance = {0, 0.2f, 0, 0},
+            .endColor = {1, 0.25f, 0, 0}};
 }
 
 }  // namespace engine

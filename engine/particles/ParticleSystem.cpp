@@ -47,21 +47,24 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
+    for (Particle& particle : particles_) advance(particle, dt);
     if (active_) emit(dt);
-    for (Particle& particle : particles_) {
-        particle.age += dt;
-        particle.velocity += settings_.gravity * dt;
-        particle.position += (particle.velocity + settings_.linearSpeed) * dt;
-    }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
     if (removeWhenFinished_ && !active_ && particles_.empty()) removeFromParent();
+}
+
+void ParticleSystem::advance(Particle& particle, float dt) const {
+    particle.age += dt;
+    particle.velocity += settings_.gravity * dt;
+    particle.position += (particle.velocity + settings_.linearSpeed) * dt;
 }
 
 void ParticleSystem::emit(float dt) {
     const auto room = static_cast<float>(settings_.totalParticles - getParticleCount());
     const Vec2 birthplace = convertToWorldSpace({});
     for (due_ = std::min(due_ + settings_.emissionRate * dt, room); due_ >= 1; due_ -= 1) {
-        particles_.push_back(newParticle(birthplace));
+        // Each is born at its own moment within the frame, or a fast trail would come out in lumps.
+        advance(particles_.emplace_back(newParticle(birthplace)), (due_ - 1) / settings_.emissionRate);
     }
     elapsed_ += dt;
     if (settings_.duration != ParticleSettings::kForever && elapsed_ > settings_.duration) stop();

@@ -41,6 +41,7 @@ private:
         ColorF startColor, endColor;
     };
 
+    void advance(Particle& particle, float dt) const;
     void emit(float dt);
     Particle newParticle(Vec2 birthplace) const;
 

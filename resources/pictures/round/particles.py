@@ -3,7 +3,7 @@
 from kit.outputs import picture
 from kit.palette import GOLD, MARBLE, ORANGE, RED, SAND, TURQUOISE, WHITE
 from kit.shapes import blob, oval, polar, polygon, scallop, star
-from kit.svg import blur, cel, fill, glow, group, radial
+from kit.svg import blur, cel, fill, glow, group, line, outlined, place, radial
 
 
 def twinkle(x, y, radius):
@@ -12,29 +12,36 @@ def twinkle(x, y, radius):
     return f"M{x},{y - radius}{tips}Z"
 
 
+def gold_twinkle(x, y, radius):
+    """Edged with gold, so that it shows against a cloud."""
+    shape = twinkle(x, y, radius * 0.86)
+    return line(shape, "#ffb01c", radius * 0.26) + fill(shape, WHITE)
+
+
 def glint():
-    return glow(0, 0, 80, "#fff0a0") + fill(twinkle(0, 0, 100), WHITE)
+    return glow(0, 0, 90, GOLD, 0.9) + gold_twinkle(0, 0, 100)
 
 
 def spark():
-    return glow(0, 0, 100, "#fff0c0", 0.9) + fill(star(0, 0, 92, 26, 8), radial(WHITE, (0.5, WHITE), (1, GOLD, 0.3)))
+    heat = radial(WHITE, (0.25, "#fffbd0"), (0.55, "#ffe23c"), (1, ORANGE))
+    return glow(0, 0, 100, GOLD, 0.8) + fill(star(0, 0, 96, 30, 8), heat)
 
 
 def coin_burst():
-    stars = [fill(twinkle(*polar(0, 0, distance, angle), size), colour)
-             for first, distance, size, colour in ((-90, 70, 28, "#fff3a8"), (-60, 50, 17, WHITE))
-             for angle in range(first, first + 360, 60)]
-    return group(glow(0, 0, 84, GOLD, 0.7), stars, fill(twinkle(0, 0, 42), WHITE))
+    ring = radial((0.3, GOLD, 0), (0.8, "#ffd83c", 0.85), (1, GOLD, 0))
+    stars = [gold_twinkle(*polar(0, 0, 68, angle), 31) for angle in range(-90, 270, 60)]
+    sparks = [outlined(oval(*polar(0, 0, 84, angle), 5), GOLD, 2, ORANGE) for angle in range(-60, 300, 60)]
+    return group(fill(oval(0, 0, 76), ring), stars, sparks, gold_twinkle(0, 0, 40))
 
 
 def flame():
     puff = scallop([polar(0, 0, 70 + i % 2 * 8, i * 360 / 7) for i in range(7)])
-    return blur(5, fill(puff, radial(WHITE, (0.4, "#fff0a8"), (0.75, "#ffb040", 0.9), (1, ORANGE, 0.5))))
+    return blur(4, fill(puff, radial(WHITE, (0.45, "#fffbd0"), (0.8, "#ffe070", 0.9), (1, "#ffb030", 0.6))))
 
 
 def smoke():
     puff = scallop("-70,20 -58,-38 -6,-66 50,-48 72,10 38,60 -26,62")
-    return blur(5, cel(puff, "#d8d2d0", depth=20, outline=0, dark="#a79fa6"))
+    return blur(9, place(cel(puff, "#8f8388", depth=20, outline=0, dark="#665a66"), scale=0.92, opacity=0.7))
 
 
 def splinter(shape, colour):

@@ -45,8 +45,12 @@ const RocketKind& kindOf(RocketType type) {
     return kRocketKinds[type - ROCKET_1];
 }
 
+int directionInt(float value) {
+    return value < 0 ? -1 : 1;
+}
+
 float direction(float value) {
-    return value < 0 ? -1.0f : 1.0f;
+    return static_cast<float>(directionInt(value));
 }
 
 ParticleSettings flameSettings() {
@@ -172,7 +176,7 @@ void ActiveRocket::pushHands(const Player& player, bool diving, float dt) {
     float lift = (diving ? -1 : 1.5f) * lift_;
     if (boostSteps_ > 0) {
         lift = lift * 3 + 20;
-    } else if (direction(lift) != direction(player.getVelocity().y)) {
+    } else if (directionInt(lift) != directionInt(player.getVelocity().y)) {
         // The turn must answer the finger at once.
         lift *= 50;
     }

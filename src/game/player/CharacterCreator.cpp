@@ -13,61 +13,47 @@
 namespace aiora {
 
 struct LimbKind {
-    struct Limits {
-        float lower, upper;
-    };
-
-    const char* pictureSuffix;
+    std::string picture;
     engine::Vec2 halfSize;  // times the character's size
     int z;
     float densityShare = 0.05f;
     bool vital = false;
     // Hangs free while the character waits for the launch.
     bool dangles = false;
-    std::optional<Limits> limits{};
-    // Holds the joint against small torques.
-    bool damped = false;
 };
 
 namespace {
 
-constexpr float kRightAngle = engine::kPi / 2;
+constexpr engine::Vec2 kArmSize{0.5f, 0.2f};
+constexpr engine::Vec2 kLegSize{0.2f, 0.5f};
 
-constexpr LimbKind kHead{.pictureSuffix = "_head.png",
-                         .halfSize = {0.5f, 0.48f},
-                         .z = 8,
-                         .densityShare = 0.1f,
-                         .vital = true,
-                         .limits = {{-0.5f, 0.5f}}};
-constexpr LimbKind kLeftArm{
-    .pictureSuffix = "_arm_left.png", .halfSize = {0.5f, 0.2f}, .z = 9, .vital = true, .dangles = true};
-constexpr LimbKind kRightArm{
-    .pictureSuffix = "_arm.png", .halfSize = {0.5f, 0.2f}, .z = 2, .vital = true, .dangles = true};
-constexpr LimbKind kLeftLeg{.pictureSuffix = "_leg.png",
-                            .halfSize = {0.2f, 0.5f},
-                            .z = 5,
-                            .limits = {{-kRightAngle, kRightAngle}},
-                            .damped = true};
-constexpr LimbKind kRightLeg{.pictureSuffix = "_leg.png",
-                             .halfSize = {0.2f, 0.5f},
-                             .z = 4,
-                             .limits = {{-kRightAngle, kRightAngle}},
-                             .damped = true};
-constexpr LimbKind kTail{.pictureSuffix = "_tail.png",
-                         .halfSize = {0.7f, 0.27f},
-                         .z = 5,
-                         .dangles = true,
-                         .limits = {{-0.2f, 1.4f}},
-                         .damped = true};
-
-LimbKind scaled(LimbKind kind, float scale) {
-    kind.halfSize = kind.halfSize * scale;
-    return kind;
+b2RevoluteJointDef limitedJoint(float lower, float upper) {
+    b2RevoluteJointDef joint;
+    joint.enableLimit = true;
+    joint.lowerAngle = lower;
+    joint.upperAngle = upper;
+    return joint;
 }
 
-LimbKind limited(LimbKind kind, std::optional<float> limit) {
-    if (limit) kind.limits = {-*limit, *limit};
-    return kind;
+// A motor at rest holds the joint against small torques.
+b2RevoluteJointDef stiffJoint(float lower, float upper) {
+    b2RevoluteJointDef joint = limitedJoint(lower, upper);
+    joint.enableMotor = true;
+    joint.maxMotorTorque = 0.1f;
+    return joint;
+}
+
+b2RevoluteJointDef createHeadJoint() {
+    return limitedJoint(-0.5f, 0.5f);
+}
+
+b2RevoluteJointDef createArmJoint(std::optional<float> limit) {
+    return limit ? limitedJoint(-*limit, *limit) : b2RevoluteJointDef();
+}
+
+b2RevoluteJointDef createLegJoint(std::optional<float> limit = {}) {
+    const float angle = limit.value_or(engine::kPi / 2);
+    return stiffJoint(-angle, angle);
 }
 
 b2Vec2 toWorld(engine::Vec2 vector) {
@@ -90,7 +76,7 @@ b2Vec2 CharacterCreator::getTorsoScale() const {
 }
 
 std::string CharacterCreator::getTorsoTex() const {
-    return character_->getTexturePrefix() + "_torso.png";
+    return pictureOf("torso");
 }
 
 float CharacterCreator::getDensity() const {
@@ -111,36 +97,58 @@ CharacterCreator::Ragdoll CharacterCreator::createCharacter(b2Vec2 position, Pla
 }
 
 void CharacterCreator::createLimbs() {
-    if (plan_.head) ragdoll_.head = createLimb(scaled(kHead, plan_.headScale), *plan_.head);
-    ragdoll_.leftArm = createLimb(limited(kLeftArm, plan_.armLimit), plan_.leftArm);
-    ragdoll_.rightArm = createLimb(limited(kRightArm, plan_.armLimit), plan_.rightArm);
-    if (plan_.leftLeg) createLimb(limited(kLeftLeg, plan_.leftLegLimit), *plan_.leftLeg);
-    if (plan_.rightLeg) createLimb(kRightLeg, *plan_.rightLeg);
-    if (plan_.tail) createLimb(kTail, *plan_.tail);
+    if (plan_.head) createHead(*plan_.head, plan_.headScale);
+    createLeftArm(plan_.leftArm);
+    createRightArm(plan_.rightArm);
+    if (plan_.leftLeg) createLeftLeg(*plan_.leftLeg);
+    if (plan_.rightLeg) createRightLeg(*plan_.rightLeg);
+    if (plan_.tail) createTail(*plan_.tail);
 }
 
-PlayerLimb* CharacterCreator::createLimb(const LimbKind& kind, const LimbPlace& place) {
+void CharacterCreator::createHead(const LimbPlace& place, float headScale) {
+    const LimbKind head{.picture = character_->getHeadTexture(),
+                        .halfSize = engine::Vec2(0.5f, 0.48f) * headScale,
+                        .z = 8,
+                        .densityShare = 0.1f,
+                        .vital = true};
+    ragdoll_.head = createLimb(head, place, createHeadJoint());
+}
+
+void CharacterCreator::createLeftArm(const LimbPlace& place) {
+    const LimbKind arm{.picture = pictureOf("arm_left"), .halfSize = kArmSize, .z = 9, .vital = true, .dangles = true};
+    ragdoll_.leftArm = createLimb(arm, place, createArmJoint(plan_.armLimit));
+}
+
+void CharacterCreator::createRightArm(const LimbPlace& place) {
+    const LimbKind arm{.picture = pictureOf("arm"), .halfSize = kArmSize, .z = 2, .vital = true, .dangles = true};
+    ragdoll_.rightArm = createLimb(arm, place, createArmJoint(plan_.armLimit));
+}
+
+void CharacterCreator::createLeftLeg(const LimbPlace& place) {
+    createLimb({.picture = pictureOf("leg"), .halfSize = kLegSize, .z = 5}, place, createLegJoint(plan_.leftLegLimit));
+}
+
+void CharacterCreator::createRightLeg(const LimbPlace& place) {
+    createLimb({.picture = pictureOf("leg"), .halfSize = kLegSize, .z = 4}, place, createLegJoint());
+}
+
+void CharacterCreator::createTail(const LimbPlace& place) {
+    const LimbKind tail{.picture = pictureOf("tail"), .halfSize = {0.7f, 0.27f}, .z = 5, .dangles = true};
+    createLimb(tail, place, stiffJoint(-0.2f, 1.4f));
+}
+
+PlayerLimb* CharacterCreator::createLimb(const LimbKind& kind, const LimbPlace& place, b2RevoluteJointDef joint) {
     PlayerLimb* limb = ragdoll_.limbs.emplace_back(std::make_unique<PlayerLimb>(engine_, player_, kind.vital)).get();
     limb->init(position_ + toWorld(place.offset), toWorld(kind.halfSize * plan_.size),
-               kind.dangles ? b2_dynamicBody : b2_staticBody, character_->getTexturePrefix() + kind.pictureSuffix,
-               kind.z, {kind.densityShare * density_, getFriction(), getRestitution()});
-    createJoint(kind, limb, position_ + toWorld(place.anchor));
+               kind.dangles ? b2_dynamicBody : b2_staticBody, kind.picture, kind.z,
+               {kind.densityShare * density_, getFriction(), getRestitution()});
+    joint.Initialize(player_->getBody(), limb->getBody(), position_ + toWorld(place.anchor));
+    engine_->getWorld()->CreateJoint(&joint);
     return limb;
 }
 
-void CharacterCreator::createJoint(const LimbKind& kind, PlayerLimb* limb, b2Vec2 anchor) {
-    b2RevoluteJointDef joint;
-    joint.Initialize(player_->getBody(), limb->getBody(), anchor);
-    if (kind.limits) {
-        joint.enableLimit = true;
-        joint.lowerAngle = kind.limits->lower;
-        joint.upperAngle = kind.limits->upper;
-    }
-    if (kind.damped) {
-        joint.enableMotor = true;
-        joint.maxMotorTorque = 0.1f;
-    }
-    engine_->getWorld()->CreateJoint(&joint);
+std::string CharacterCreator::pictureOf(const std::string& piece) const {
+    return character_->getTexturePrefix() + "_" + piece + ".png";
 }
 
 }  // namespace aiora

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct b2RevoluteJointDef;
+
 namespace aiora {
 
 class Character;
@@ -44,8 +46,14 @@ public:
 
 private:
     void createLimbs();
-    PlayerLimb* createLimb(const LimbKind& kind, const LimbPlace& place);
-    void createJoint(const LimbKind& kind, PlayerLimb* limb, b2Vec2 anchor);
+    void createHead(const LimbPlace& place, float headScale);
+    void createLeftArm(const LimbPlace& place);
+    void createRightArm(const LimbPlace& place);
+    void createLeftLeg(const LimbPlace& place);
+    void createRightLeg(const LimbPlace& place);
+    void createTail(const LimbPlace& place);
+    PlayerLimb* createLimb(const LimbKind& kind, const LimbPlace& place, b2RevoluteJointDef joint);
+    std::string pictureOf(const std::string& piece) const;
 
     const Character* character_;
     const BodyPlan& plan_;

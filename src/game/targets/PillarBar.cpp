@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/Sprite.h"
 #include "game/PoolManager.h"
 #include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
@@ -60,6 +61,8 @@ int PillarBar::calculateZOrderForBar(float y) {
 
 void PillarBar::initObject(b2Vec2 position, bool fixed) {
     body_->SetType(fixed || type_ == PILLAR_BAR_BOTTOM ? b2_staticBody : b2_dynamicBody);
+    // It may have left the round dark, in a flash of lightning.
+    sprite_->setColor({255, 255, 255});
     place(position, calculateZOrderForBar(position.y));
     engine_->addObject(this);
 }

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/scene/Sprite.h"
 #include "game/FlightFixture.h"
 #include "game/targets/PillarBar.h"
 #include "game/targets/PillarCreator.h"
@@ -72,10 +73,13 @@ TEST_F(Pillars, TheStartingArchIsAnOrdinaryPieceWhenPlacedAgain) {
     ASSERT_EQ(arch->getBody()->GetFixtureList()->GetFilterData().maskBits, CAT_ALL);
     hoverAt(kOpenSky);
     ASSERT_TRUE(arch->isReleased());
+    // As lightning leaves it.
+    arch->getSprite()->setColor({15, 15, 15});
 
     while (pools->pillars().retainObject(PILLAR_BAR_ARCH, PILLAR_SCALE_NORMAL, kSite, false, false) != arch) {
     }
     EXPECT_EQ(arch->getBody()->GetType(), b2_dynamicBody);
+    EXPECT_EQ(arch->getSprite()->getColor().r, 255);
     for (const b2Fixture* fixture = arch->getBody()->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         EXPECT_EQ(fixture->GetFilterData().categoryBits, CAT_PILLAR);
     }
