@@ -47,11 +47,11 @@ ParticleSettings ParticleSettings::meteor() {
             .linearSpeed = {-480, 480},
             .startSize = 110,
             .startSizeVariance = 12,
-            .endSize = 20,
+            .endSize = 36,
             .endSizeVariance = 10,
             .endSpinVariance = 240,
-            .startColor = {1, 0.95f, 0.4f, 0.4f},
-            .endColor = {1, 0.15f, 0, 0.9f}};
+            .startColor = {1, 0.95f, 0.4f, 0.55f},
+            .endColor = {1, 0.15f, 0, 0.45f}};
 }
 
 ParticleSettings ParticleSettings::smoke() {
@@ -63,7 +63,7 @@ ParticleSettings ParticleSettings::smoke() {
             .angleVariance = 5,
             .speed = 25,
             .speedVariance = 10,
-            .startSize = 48,
+            .startSize = 68,
             .startSizeVariance = 8,
             .endSize = 150,
             .endSizeVariance = 30,
