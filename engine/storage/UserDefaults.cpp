@@ -16,7 +16,8 @@ constexpr const char* kKey = "key";
 }  // namespace
 
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
-    if (fileExists(path_) && !load()) blocked_ = !setAside(path_);
+    damaged_ = fileExists(path_) && !load();
+    blocked_ = damaged_ && !setAside(path_);
 }
 
 bool UserDefaults::load() {
@@ -41,30 +42,46 @@ bool UserDefaults::getBool(std::string_view key, bool fallback) const {
     return text == "true" || (text != "false" && fallback);
 }
 
-int UserDefaults::getInt(std::string_view key, int fallback) const { return getNumber(key, fallback); }
+int UserDefaults::getInt(std::string_view key, int fallback) const {
+    return getNumber(key, fallback);
+}
 
 std::int64_t UserDefaults::getInt64(std::string_view key, std::int64_t fallback) const {
     return getNumber(key, fallback);
 }
 
-float UserDefaults::getFloat(std::string_view key, float fallback) const { return getNumber(key, fallback); }
+float UserDefaults::getFloat(std::string_view key, float fallback) const {
+    return getNumber(key, fallback);
+}
 
-double UserDefaults::getDouble(std::string_view key, double fallback) const { return getNumber(key, fallback); }
+double UserDefaults::getDouble(std::string_view key, double fallback) const {
+    return getNumber(key, fallback);
+}
 
 std::string UserDefaults::getString(std::string_view key, std::string_view fallback) const {
     const auto found = values_.find(key);
     return found == values_.end() ? std::string(fallback) : found->second;
 }
 
-void UserDefaults::setBool(std::string_view key, bool value) { setString(key, value ? "true" : "false"); }
+void UserDefaults::setBool(std::string_view key, bool value) {
+    setString(key, value ? "true" : "false");
+}
 
-void UserDefaults::setInt(std::string_view key, int value) { setInt64(key, value); }
+void UserDefaults::setInt(std::string_view key, int value) {
+    setInt64(key, value);
+}
 
-void UserDefaults::setInt64(std::string_view key, std::int64_t value) { setString(key, std::to_string(value)); }
+void UserDefaults::setInt64(std::string_view key, std::int64_t value) {
+    setString(key, std::to_string(value));
+}
 
-void UserDefaults::setFloat(std::string_view key, float value) { setString(key, fmt::format("{}", value)); }
+void UserDefaults::setFloat(std::string_view key, float value) {
+    setString(key, fmt::format("{}", value));
+}
 
-void UserDefaults::setDouble(std::string_view key, double value) { setString(key, fmt::format("{}", value)); }
+void UserDefaults::setDouble(std::string_view key, double value) {
+    setString(key, fmt::format("{}", value));
+}
 
 void UserDefaults::setString(std::string_view key, std::string_view value) {
     const auto [entry, isNew] = values_.try_emplace(std::string(key));

@@ -16,6 +16,7 @@ public:
     static UserDefaults& get();
     // A file that cannot be read or parsed is set aside, and the store starts empty.
     explicit UserDefaults(std::string path);
+    bool wasDamaged() const { return damaged_; }
 
     bool has(std::string_view key) const { return values_.contains(key); }
     // A value that is not of the type asked for reads as the fallback.
@@ -44,6 +45,7 @@ private:
     std::string path_;
     std::map<std::string, std::string, std::less<>> values_;
     bool changed_ = false;
+    bool damaged_ = false;
     bool blocked_ = false;  // by a damaged file that could not be set aside
 };
 

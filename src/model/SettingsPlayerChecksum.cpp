@@ -66,7 +66,7 @@ void SettingsPlayer::compareMD5sumsAndResetIfFail() {
     if (stored == calculateMD5sum_VERSION_2()) return;
 
     // The first start has no checksum either, and takes this way to write its defaults.
-    if (!stored.empty()) failedChecksum_ = true;
+    if (!stored.empty() || UserDefaults::get().wasDamaged()) failedChecksum_ = true;
     resetProgress();
 }
 

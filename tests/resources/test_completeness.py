@@ -10,7 +10,7 @@ import wanted
 
 ASSETS = Path(os.environ.get("ASSETS_DIR", wanted.PROJECT / "build/assets"))
 FONTS = ("font_normal", "font_small", "font_numbers", "font_numbers_small")
-PLACEHOLDER = re.compile(r"%name%|%ITEMTYPE%|VERSION|%.?|\b[XZ]\b")
+UNTRANSLATED = re.compile(r"%name%|%ITEMTYPE%|VERSION|%.?|\b[XZ]\b|\d+")
 
 
 def read_language(language):
@@ -54,11 +54,11 @@ class TextsTest(CompletenessTest):
                 self.assert_none(keys - texts.keys(), "missing")
                 self.assert_none(texts.keys() - keys, "unused, or looked up in a way that wanted.py does not know")
 
-    def test_translations_keep_the_placeholders(self):
-        english = {key: sorted(PLACEHOLDER.findall(text)) for key, text in self.languages["en"].items()}
+    def test_translations_keep_the_placeholders_and_the_numbers(self):
+        english = {key: sorted(UNTRANSLATED.findall(text)) for key, text in self.languages["en"].items()}
         changed = {f"{language}:{key}" for language, texts in self.languages.items() for key, text in texts.items()
-                   if sorted(PLACEHOLDER.findall(text)) != english.get(key)}
-        self.assert_none(changed, "placeholders differ from English")
+                   if sorted(UNTRANSLATED.findall(text)) != english.get(key)}
+        self.assert_none(changed, "placeholders or numbers differ from English")
 
     def test_no_word_of_a_task_holds_a_letter_that_is_replaced_by_a_number(self):
         keys = wanted.task_keys()

@@ -1,9 +1,9 @@
-"""The language buttons: seven flags, simplified, on a glossy tile. A flag is drawn 90 by 60."""
+"""The language buttons: a simplified flag beside the language's own name. A flag is drawn 90 by 60."""
 
 from kit.outputs import picture
-from kit.palette import GOLD, MARBLE, WHITE
+from kit.palette import GOLD, INK, MARBLE, WHITE
 from kit.shapes import box, oval, polyline, symmetric
-from kit.svg import clip, fill, group, line, linear, outlined, place
+from kit.svg import clip, element, fill, group, line, linear, outlined, place
 
 NAVY = "#1f3f94"
 CRIMSON = "#dc2a35"
@@ -43,24 +43,26 @@ def finnish():
     return upright(WHITE) + fill([box(25, 0, 16, 60), box(0, 22, 90, 16)], NAVY)
 
 
-FLAGS = {
-    "EN": british,
-    "FR": lambda: upright(NAVY, WHITE, CRIMSON),
-    "ES": spanish,
-    "IT": lambda: upright(GREEN, WHITE, CRIMSON),
-    "DE": german,
-    "PT": portuguese,
-    "FI": finnish,
+LANGUAGES = {
+    "EN": ("English", british),
+    "FR": ("Français", lambda: upright(NAVY, WHITE, CRIMSON)),
+    "ES": ("Español", spanish),
+    "IT": ("Italiano", lambda: upright(GREEN, WHITE, CRIMSON)),
+    "DE": ("Deutsch", german),
+    "PT": ("Português", portuguese),
+    "FI": ("Suomi", finnish),
 }
 
 
-def tile(flag):
+def tile(name, flag):
+    plate = box(-8, -8, 272, 76, 14)
     cloth = box(0, 0, 90, 60, 8)
     gloss = linear((0, WHITE, 0.4), (0.45, WHITE, 0.08), (0.45, NAVY, 0), (1, NAVY, 0.16))
-    return group(outlined(box(-4, -4, 98, 68, 12), MARBLE, 2.6), outlined(cloth, WHITE, 1.2), clip(cloth, flag()),
-                 fill(cloth, gloss))
+    lettering = element("text", name, font_family="Dosis", font_weight=800, font_size=37, text_anchor="middle", fill=INK)
+    return group(outlined(plate, linear(WHITE, MARBLE), 2.6), outlined(cloth, WHITE, 1.2), clip(cloth, flag()),
+                 fill(cloth, gloss), place(lettering, 177, 42))
 
 
 def outputs():
-    for code, flag in FLAGS.items():
-        yield picture(f"languages/button_{code}.png", 212, 152, tile, flag, view=(-8, -8, 106, 76))
+    for code, (name, flag) in LANGUAGES.items():
+        yield picture(f"languages/button_{code}.png", 420, 126, tile, name, flag, view=(-12, -12, 280, 84))

@@ -75,4 +75,4 @@ def makers_mark():
 
 def outputs():
     yield picture("logo.png", 690, 480, wordmark, view=(-460, -500, 920, 640))
-    yield picture("vossalogo.png", 960, 304, makers_mark)
+    yield picture("vossalogo.png", 960, 344, makers_mark, view=(0, -40, 960, 344))

@@ -77,11 +77,16 @@ def pause_bar():
 
 
 def carousel_frame():
-    """A slim frame that lies over a carousel and shades the slides where they leave it."""
+    """A slim frame that lies over a carousel and shades the slides where they leave it.
+
+    Its arrows tell that there is more to see, since the neighbouring slides may lie out of sight.
+    """
     edge = box(7, 7, 242, 498, 22)
     shade = fill(box(7, 7, 46, 498), linear((0, ABYSS, 0.6), (0.4, ABYSS, 0.2), (1, ABYSS, 0), end=(1, 0)))
+    arrow = cel(polygon("2,256 34,228 34,284", 5), GOLD, depth=3, outline=3)
     return group(clip(edge, mirrored(shade, 128)), line(edge, INK, 14), line(edge, BRASS, 8.5),
-                 line(edge, WHITE, 2, opacity=0.45), (rosette(x, y, 12) for x in (16, 240) for y in (16, 496)))
+                 line(edge, WHITE, 2, opacity=0.45), (rosette(x, y, 12) for x in (16, 240) for y in (16, 496)),
+                 mirrored(arrow, 128))
 
 
 def row():

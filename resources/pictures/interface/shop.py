@@ -15,13 +15,13 @@ NIGHT_BLUE = "#476a9e"
 
 
 def tile():
-    """An upgrade's card: a heading over the top edge, the goods in the middle, a footing. 256 square."""
+    """An upgrade's card: a heading, the goods in the middle, a footing. The heading rises above the 256 square."""
     face = box(14, 14, 228, 228, 16)
     light = radial((0, SKY), (0.55, AZURE), (1, "#1a66b8"), radius=0.62)
     return group(cel(box(5, 5, 246, 246, 24), MARBLE, depth=3, outline=4), outlined(face, light, 2.5),
                  clip(face, sunburst(130, 126, 170, WHITE, 0.4),
                       outlined(box(0, 194, 256, 60), linear(DEEP, ABYSS), 2.5)),
-                 outlined(box(4, 4, 248, 44, 16), linear("#f08448", "#b9452a"), 3.5))
+                 outlined(box(4, -16, 248, 64, 18), linear("#f08448", "#b9452a"), 3.5))
 
 
 def toggle(colour, rim, rays):
@@ -76,12 +76,13 @@ def hoard():
     brim = ((214, 150, -20), (298, 148, 25), (256, 132, 0), (236, 166, 10), (278, 168, -8))
     heap = ((126, 372, -20), (388, 370, 18), (168, 346, 8), (350, 344, -12), (172, 384, 0), (342, 386, 30),
             (220, 392, -14), (290, 392, 6))
-    return group(
-        glow(256, 262, 250, GOLD, 0.55), sunburst(256, 262, 256, "#fff3b0", 0.7),
+    treasure = group(
         (place(coin(), x, y + 8, 0.5, angle) for x, y, angle in brim), place(amphora(2), 256, 290, 2.2),
         (place(coin(), x, y - 6, 0.5, angle) for x, y, angle in heap),
         twinkle(140, 190, 20), twinkle(378, 214, 26), twinkle(104, 290, 12), twinkle(338, 136, 12),
     )
+    return group(glow(256, 286, 226, GOLD, 0.55), sunburst(256, 286, 226, "#fff3b0", 0.7),
+                 place(place(treasure, -256, -400), 256, 396, 0.8))
 
 
 GOODS = {
@@ -98,7 +99,7 @@ GOODS = {
 
 
 def outputs():
-    yield picture("shopmenu/shop_buybutton.png", 256, 256, tile)
+    yield picture("shopmenu/shop_buybutton.png", 256, 276, tile, view=(0, -20, 256, 276))
     yield picture("shopmenu/shop_button_off.png", 256, 256, toggle, NIGHT_BLUE, linear(MARBLE, shadow(MARBLE)), 0.1)
     yield picture("shopmenu/shop_button_on.png", 256, 256, toggle, GRASS, BRASS, 0.55)
     for name, goods in GOODS.items():

@@ -103,7 +103,9 @@ def outputs():
     yield emblem_picture("checkoff.png", 128, task_open)
     yield emblem_picture("loading.png", 192, spinner)
     yield emblem_picture("tabmenunoprofilepic.png", 128, stranger)
-    yield picture(["lock.png", "buttons/tounlock.png"], 200, 240, padlock, view=(-50, -62, 100, 120))
+    yield picture("buttons/tounlock.png", 200, 240, padlock, view=(-50, -62, 100, 120))
+    # A level card hangs it from 0.65 across and 0.8 up, which is where the shackle must be.
+    yield picture("lock.png", 300, 300, padlock, view=(-97, -80, 150, 150))
     yield picture("notice.png", 96, 224, exclamation, view=(-48, 0, 96, 224))
     yield picture("tutorial_arrow.png", 348, 228, arrow, view=(-57, -38, 116, 76))
     for name, colour in MARKER_COLOURS.items():

@@ -14,7 +14,9 @@ from pictures.interface import sea_life
 from pictures.interface.sea_life import soft
 
 WIDTH, HEIGHT = 2304, 720
-WATER = linear("#35c4d4", (0.22, "#1c9cc8"), (0.55, "#1470b4"), "#0e4690")
+# The menu fits the picture into two windows side by side, so it must be tall enough for the squarest of them.
+OPEN_WATER = 204
+WATER = linear("#35c4d4", (0.3, "#1c9cc8"), (0.65, "#1470b4"), "#0e4690")
 HAZE = "#1468ac"
 STONE = "#62b8d0"
 CLAY = "#b0706c"
@@ -153,11 +155,13 @@ def swimmers():
 def background():
     rng = random.Random(11)
     return group(
-        fill(box(0, 0, WIDTH, HEIGHT), WATER), wrapped(surface()), ridge(440, 30, "#146cb0", 0.6),
+        fill(box(0, -OPEN_WATER, WIDTH, OPEN_WATER + HEIGHT), WATER), place(wrapped(surface()), 0, -OPEN_WATER),
+        ridge(440, 30, "#146cb0", 0.6),
         wrapped(far_ruins(rng)), ridge(520, 14, linear("#1562a8", "#104c94"), 2.2), wrapped(sanctuary(rng)),
         ridge(618, 9, linear("#3f9cbc", "#17589c"), 4), wrapped(sea_floor(rng), swimmers()),
     )
 
 
 def outputs():
-    yield picture("menubgmiddle.jpg", WIDTH, HEIGHT, background)
+    yield picture("menubgmiddle.jpg", WIDTH, OPEN_WATER + HEIGHT, background,
+                  view=(0, -OPEN_WATER, WIDTH, OPEN_WATER + HEIGHT))

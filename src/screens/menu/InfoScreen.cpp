@@ -19,6 +19,12 @@ enum ButtonId { kCloseButton, kWriteToUsButton, kAgreementButton };
 
 constexpr int kCloseButtonZ = 100;
 
+// Where the platform has no answer it gives a negative error code, which is not for the player to read.
+std::string versionText() {
+    const std::string version = BaseClassAndroid::getPropertyFromPlatform("version");
+    return version.starts_with('-') ? "" : version;
+}
+
 void openLink(const std::string& analyticsAction, void (*open)()) {
     Settings::aSendEvent("infoscreen", analyticsAction, "", 0);
     Settings::doNotShowFullscreenAdInNextResume = true;
@@ -39,8 +45,7 @@ InfoScreen::InfoScreen(IDialogParent* parent, Vec2 sizeRatio) : host_(parent) {
                    kCloseButtonZ);
 
     PU::addSprite(this, "vossalogo.png", w / 2, h, 0.7f, 0.4f, 0.5f, 1);
-    const std::string version = BaseClassAndroid::getPropertyFromPlatform("version");
-    PU::addLabelCentered(this, Localization::getStrReplace("developedby", "VERSION", version), w / 2, 0.6f * h,
+    PU::addLabelCentered(this, Localization::getStrReplace("developedby", "VERSION", versionText()), w / 2, 0.6f * h,
                          0.8f * w, 0.2f * h, 0.5f, 1);
     addLinkButton("writetous", kWriteToUsButton, 0.32f * w);
     addLinkButton("useragreement", kAgreementButton, 0.68f * w);

@@ -59,11 +59,13 @@ void addTitle(Node* layer, const char* key, Vec2 position, Size box, float ancho
                      0.5f, kTitleBackgroundZ);
 }
 
-Node* createSocialFace(Size size, const std::string& text) {
+Node* createSocialFace(Size size, std::string text) {
     Node* face = PU::addNode(nullptr, 0, 0, size.width, size.height);
     const Node* icon = PU::addSprite(face, "facebook_button.png", 0, size.height / 2, text.empty() ? 1 : 0.4f, 1, 0);
     if (text.empty()) return face;
-    const float left = PU::getPosOfRightEdge(icon);
+    // The room beside the icon is too narrow for one line.
+    if (const auto blank = text.rfind(' '); blank != std::string::npos) text[blank] = '\n';
+    const float left = PU::getPosOfRightEdge(icon) + 0.05f * size.height;
     PU::addLabel(face, text, left, size.height / 2, size.width - left, 0.9f * size.height, 0);
     return face;
 }

@@ -96,7 +96,7 @@ Node* createPetSlide(const Pet& pet, bool petsLocked, bool pointedOut) {
 Node* createLevelCard(const LevelItem& level, const LevelCardOptions& options) {
     Sprite* card = Sprite::create(fmt::format("level{}/level_menu.jpg", static_cast<int>(level.getLevelId())));
     const auto [w, h] = card->getContentSize();
-    PU::addLabelCentered(card, level.getName(), w / 2, h, 0.8f * w, 0.36f * h);
+    PU::addLabelCentered(card, level.getName(), w / 2, h, 0.8f * w, 0.36f * h, 0.5f, 0.5f, kCaptionZ);
     if (!options.kidsMode && !level.isUnlocked()) {
         rockForever(PU::addSprite(card, "lock.png", 0.1f * w, 0.7f * h, 0.4f, 0.6f, 0.65f, 0.8f), -20);
     }

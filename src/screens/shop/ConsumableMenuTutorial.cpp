@@ -21,6 +21,8 @@ namespace {
 // The price of the start boost that the tutorial has the player switch on.
 constexpr int kTutorialCoins = 200;
 constexpr float kHoleMargin = 0.05f;
+// How many times smaller the small font is; unscaled, it could not be read.
+constexpr float kSmallFontBoost = 2.5f;
 constexpr char kGuidePicture[] = "characters/character_poseidon_big.png";
 
 constexpr int kGuideZ = 50;
@@ -57,7 +59,7 @@ void addGuide(Node* overlay, std::string_view textKey) {
     const Vec2 at{0.55f * w, 0.7f * h};
     Node* text = PU::addLabelMultiline(overlay, Localization::getStr(textKey), at.x, at.y, 0.8f * w, 0.4f * h, 0.5f,
                                        0.5f, kTextZ);
-    text->setScale(w / 2000);
+    text->setScale(w / 2000 * (PU::isSmallFont() ? kSmallFontBoost : 1));
     Sprite* balloon = PU::addSpriteMaxSizeNoAspect(overlay, "speechballoon.png", at.x, at.y, PU::getW(text) + 0.06f * w,
                                                    PU::getH(text) + 0.06f * w, 0.5f, 0.5f, kBalloonZ);
     balloon->setOpacity(180);
