@@ -117,7 +117,7 @@ def village():
                  terrace(30, (860, 80), (300, 90)), cypress(290, -32, 60, PINES),
                  (boulder(rng, x, 2, size, CLIFF)
                   for x, size in ((236, 20), (400, 24), (656, 18), (912, 17), (780, 22))))
-    return group(reflected(46, hazed(HAZE, {-300: 0.16, 0: 0.32}, land), opacity=0.45),
+    return group(reflected(46, hazed(HAZE, {-300: 0.26, 0: 0.36}, land), opacity=0.45),
                  tiled(surf(rng, 214, 930, "#f0fdfc", 4), ripples(rng, 12, 48, 26, WHITE, 0.45, 22)))
 
 
@@ -161,10 +161,11 @@ def sea_wave():
 
 
 def mill_sail():
-    """One arm, growing up from (0, 0)."""
-    return group(fill(blob("2,-104! 40,-88! 24,-56 3,-20!"), "#fff6e2"),
-                 fill(blob("40,-88! 24,-56 3,-20! 20,-62"), "#e6c9a4"), line("M0,-106L40,-88", "#d9846a", 3),
-                 line("M0,0V-108", TIMBER.mid, 4.5), fill(oval(0, 0, 8), TIMBER.dark))
+    """One arm, growing up from (0, 0). It is kept pale, because the hero often swings across it."""
+    timber = towards(TIMBER, HAZE, 0.45)
+    return group(fill(blob("2,-96! 36,-82! 22,-52 3,-20!"), "#fafcf6"),
+                 fill(blob("36,-82! 22,-52 3,-20! 19,-58"), "#d0e0ec"), line("M0,-97L36,-82", BLUE.light, 3),
+                 line("M0,0V-100", timber.mid, 4), fill(oval(0, 0, 7), timber.dark))
 
 
 def banana_trunk():

@@ -156,8 +156,8 @@ def pastures(variant):
     distant = Tones(*(mix(tone, PASTURE, 0.3) for tone in GRASS))
     if variant == 0:
         top = [tree(rng, 190, -500, 190, CHERRY, BARK), sheep(270, -440, 0.8), sheep(350, -452, 0.65, True)]
-        middle = [cottage(480, -320), sheep(230, -250, 0.95), tree(rng, 340, -290, 110, MINT, BARK)]
-        bottom = [daisy(190, -130, 150, WHITE), daisy(280, -120, 100, CHERRY.mid), sheep(500, -90, 1.2, True)]
+        middle = [cottage(480, -306), sheep(120, -262, 0.95), tree(rng, 340, -290, 110, MINT, BARK)]
+        bottom = [daisy(190, -130, 150, WHITE), daisy(280, -120, 100, CHERRY.mid), sheep(500, -118, 1.2, True)]
     else:
         top = [place(rotunda(CREAM, CHERRY), 180, -506, 1.05), tree(rng, 480, -430, 130, LILAC, BARK)]
         middle = [tree(rng, 520, -320, 170, CHERRY, BARK),

@@ -138,6 +138,14 @@ def skull():
                  glow(-4, -84, 24, LAVA), fill(oval(-4, -84, 5), WHITE_HOT))
 
 
+def lava_fall():
+    """Lava that wells up at the origin and runs 262 down."""
+    flow = blob("-34,2! 0,-3 32,2! 26,26 17,22 11,60 17,130 12,190 34,262! -34,262! -15,196 -9,126 -14,50 -22,16")
+    streaks = ["M-4,16Q2,60 1,110", "M5,140Q1,180 6,230", "M-8,200Q-10,230 -18,256"]
+    return group(line(flow, EMBER, 12, opacity=0.25), fill(flow, linear("#ffb040", LAVA, EMBER)),
+                 line(streaks, WHITE_HOT, 3.5))
+
+
 def crags(variant):
     rng, joint = Random(60 + variant), Random(6)
 
@@ -146,7 +154,7 @@ def crags(variant):
 
     if variant == 0:
         land = [peak(rng, 250, 190, 400, BASALT), dead_tree(410, -256, 150, BASALT.mid),
-                bluff(rng, 390, 160, 260, BASALT), molten(curve("372,-254 368,-200 370,0"), 15),
+                bluff(rng, 390, 160, 260, BASALT), place(lava_fall(), 372, -262),
                 place(skull(), 210, -84, 0.85, -8), bluff(rng, 210, 150, 90, BASALT),
                 bluff(rng, 500, 90, 140, BASALT, tilt=-0.2), crack(500, -110)]
     else:
