@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -35,7 +34,6 @@ ActionPtr animate(Animation animation);
 ActionPtr delay(float duration);
 ActionPtr show();
 ActionPtr hide();
-ActionPtr call(std::function<void()> function);
 
 ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr together(std::vector<ActionPtr> parts);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/actions/Actions.h"
 
@@ -125,25 +126,39 @@ private:
     Curve curve_;
 };
 
-ActionPtr ease(ActionPtr action, Curve curve) { return std::make_shared<Ease>(std::move(action), std::move(curve)); }
+ActionPtr ease(ActionPtr action, Curve curve) {
+    return std::make_shared<Ease>(std::move(action), std::move(curve));
+}
 
 }  // namespace
 
-ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_shared<Sequence>(std::move(steps)); }
+ActionPtr sequence(std::vector<ActionPtr> steps) {
+    return std::make_shared<Sequence>(std::move(steps));
+}
 
-ActionPtr together(std::vector<ActionPtr> parts) { return std::make_shared<Together>(std::move(parts)); }
+ActionPtr together(std::vector<ActionPtr> parts) {
+    return std::make_shared<Together>(std::move(parts));
+}
 
-ActionPtr repeat(ActionPtr action, int times) { return sequence(std::vector(std::max(times, 0), std::move(action))); }
+ActionPtr repeat(ActionPtr action, int times) {
+    return sequence(std::vector(std::max(times, 0), std::move(action)));
+}
 
-ActionPtr repeatForever(ActionPtr action) { return std::make_shared<RepeatForever>(std::move(action)); }
+ActionPtr repeatForever(ActionPtr action) {
+    return std::make_shared<RepeatForever>(std::move(action));
+}
 
-ActionPtr reverse(const ActionPtr& action) { return action->reversed(); }
+ActionPtr reverse(const ActionPtr& action) {
+    return action->reversed();
+}
 
 ActionPtr easeIn(ActionPtr action, float rate) {
     return ease(std::move(action), [rate](float t) { return std::pow(t, rate); });
 }
 
-ActionPtr easeOut(ActionPtr action, float rate) { return easeIn(std::move(action), 1 / rate); }
+ActionPtr easeOut(ActionPtr action, float rate) {
+    return easeIn(std::move(action), 1 / rate);
+}
 
 ActionPtr easeInOut(ActionPtr action, float rate) {
     return ease(std::move(action),

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -55,11 +56,9 @@ Motion fading(Node& node, float from, float to) {
     return [&node, from, to](float t) { node.setOpacity(mix(from, to, t)); };
 }
 
-ActionPtr instant(std::function<void(Node&)> change, std::function<ActionPtr()> wayBack) {
-    const auto plan = [change = std::move(change)](Node& node) -> Motion {
-        return [&node, change](float) { change(node); };
-    };
-    return tween(0, plan, std::move(wayBack));
+ActionPtr settingVisible(bool visible) {
+    const auto plan = [=](Node& node) -> Motion { return [=, &node](float) { node.setVisible(visible); }; };
+    return tween(0, plan, [=] { return settingVisible(!visible); });
 }
 
 }  // namespace
@@ -84,13 +83,17 @@ ActionPtr bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
     return tween(duration, plan, [=] { return bezierBy(duration, control2 - end, control1 - end, -end); });
 }
 
-ActionPtr scaleTo(float duration, float scale) { return scaleTo(duration, scale, scale); }
+ActionPtr scaleTo(float duration, float scale) {
+    return scaleTo(duration, scale, scale);
+}
 
 ActionPtr scaleTo(float duration, float x, float y) {
     return tween(duration, [=](Node& node) { return scaling(node, {x, y}); });
 }
 
-ActionPtr scaleBy(float duration, float factor) { return scaleBy(duration, factor, factor); }
+ActionPtr scaleBy(float duration, float factor) {
+    return scaleBy(duration, factor, factor);
+}
 
 ActionPtr scaleBy(float duration, float x, float y) {
     return tween(
@@ -154,15 +157,11 @@ ActionPtr delay(float duration) {
 }
 
 ActionPtr show() {
-    return instant([](Node& node) { node.setVisible(true); }, hide);
+    return settingVisible(true);
 }
 
 ActionPtr hide() {
-    return instant([](Node& node) { node.setVisible(false); }, show);
-}
-
-ActionPtr call(std::function<void()> function) {
-    return instant([function](Node&) { function(); }, [function] { return call(function); });
+    return settingVisible(false);
 }
 
 }  // namespace engine::act

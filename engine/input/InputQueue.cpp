@@ -50,6 +50,9 @@ void deliverBackKey(Node& scene) {
 }  // namespace
 
 void InputQueue::touch(TouchPhase phase, Vec2 location, int id) {
+    // A mouse may report a thousand times a second, but handlers judge a swipe's speed by the length of its steps.
+    const auto* last = events_.empty() ? nullptr : std::get_if<TouchEvent>(&events_.back());
+    if (phase == TouchPhase::Moved && last && last->phase == phase && last->id == id) events_.pop_back();
     events_.emplace_back(TouchEvent{phase, location, id});
 }
 

@@ -15,7 +15,7 @@ class Node;
 // One-by-one handlers are asked first, front to back; all-at-once handlers get the touches that none claimed.
 class InputQueue {
 public:
-    // The location is in points from the bottom left.
+    // The location is in points from the bottom left. A finger's moves within one frame arrive as one.
     void touch(TouchPhase phase, Vec2 location, int id = 0);
     void backKey();
 

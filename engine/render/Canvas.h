@@ -26,7 +26,7 @@ public:
     const std::optional<Rect>& getClip() const { return clip_; }
     void setClip(const std::optional<Rect>& clip) { clip_ = clip; }
 
-    // `pixels` counts from the texture's top left; a negative width or height mirrors.
+    // `pixels` counts from the texture's top left.
     void drawRect(Texture& texture, const Rect& place, const Rect& pixels, VertexColor color);
     void fillRect(const Rect& place, VertexColor color);
     void drawQuad(Texture& texture, Quad quad);

@@ -27,17 +27,23 @@ void MenuItemImage::activate() const {
     if (enabled_ && action_) action_();
 }
 
-Menu* Menu::create() { return make<Menu>(); }
+Menu* Menu::create() {
+    return make<Menu>();
+}
 
-Menu::Menu() { setTouchMode(TouchMode::OneByOne); }
+Menu::Menu() {
+    setTouchMode(TouchMode::OneByOne);
+}
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    if (held_ || !enabled_ || !isVisibleWithAncestors()) return false;
+    if (held_ || !isVisibleWithAncestors()) return false;
     hold(itemAt(touch.location));
     return held_;
 }
 
-void Menu::onTouchMoved(const Touch& touch) { hold(itemAt(touch.location)); }
+void Menu::onTouchMoved(const Touch& touch) {
+    hold(itemAt(touch.location));
+}
 
 void Menu::onTouchEnded(const Touch& /*touch*/) {
     const Ref<MenuItemImage> item = held_;
@@ -45,7 +51,9 @@ void Menu::onTouchEnded(const Touch& /*touch*/) {
     if (item) item->activate();
 }
 
-void Menu::onTouchCancelled(const Touch& /*touch*/) { hold(nullptr); }
+void Menu::onTouchCancelled(const Touch& /*touch*/) {
+    hold(nullptr);
+}
 
 MenuItemImage* Menu::itemAt(Vec2 location) const {
     const Vec2 point = convertToNodeSpace(location);

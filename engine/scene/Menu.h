@@ -35,8 +35,6 @@ public:
     static Menu* create();
     Menu();
 
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -47,7 +45,6 @@ private:
     void hold(MenuItemImage* item);
 
     Ref<MenuItemImage> held_;
-    bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -27,7 +27,9 @@ void forEachChild(const Node& parent, Visitor visitor) {
 
 }  // namespace
 
-Node* Node::create() { return make<Node>(); }
+Node* Node::create() {
+    return make<Node>();
+}
 
 Node::Node() = default;
 
@@ -70,20 +72,18 @@ Affine Node::getTransformToWorld() const {
     return parent_ ? parent_->getTransformToWorld() * getTransformToParent() : getTransformToParent();
 }
 
-bool Node::isVisibleWithAncestors() const { return visible_ && (!parent_ || parent_->isVisibleWithAncestors()); }
+bool Node::isVisibleWithAncestors() const {
+    return visible_ && (!parent_ || parent_->isVisibleWithAncestors());
+}
 
 void Node::attach(Node* child, int z) {
     assert(child && child != this);
     child->removeFromParent(false);
     child->parent_ = this;
     child->z_ = z;
-    insertInOrder(child);
+    const auto place = std::ranges::upper_bound(children_, z, {}, [](const auto& node) { return node->z_; });
+    children_.insert(place, child);
     if (onStage_) child->onEnter();
-}
-
-void Node::insertInOrder(Ref<Node> child) {
-    const auto place = std::ranges::upper_bound(children_, child->z_, {}, [](const auto& node) { return node->z_; });
-    children_.insert(place, std::move(child));
 }
 
 void Node::removeChild(Node* child, bool withCleanup) {
@@ -109,14 +109,6 @@ Node* Node::getChildByTag(int tag) const {
     return found == children_.end() ? nullptr : found->get();
 }
 
-void Node::setZOrder(int z) {
-    z_ = z;
-    if (!parent_) return;
-    Ref<Node> self = this;
-    parent_->children_.erase(std::ranges::find(parent_->children_, this, &Ref<Node>::get));
-    parent_->insertInOrder(std::move(self));
-}
-
 ActionPtr Node::runAction(ActionPtr action) {
     action->start(this);
     if (std::ranges::find(actions_, action) == actions_.end()) actions_.push_back(action);
@@ -124,17 +116,13 @@ ActionPtr Node::runAction(ActionPtr action) {
     return action;
 }
 
-void Node::stopAction(const ActionPtr& action) { std::erase(actions_, ActionPtr(action)); }
-
-void Node::stopAllActions() { actions_.clear(); }
+void Node::stopAllActions() {
+    actions_.clear();
+}
 
 void Node::stepActions(float dt) {
-    // An action may call code that starts or stops this node's actions.
-    for (const ActionPtr& action : std::vector(actions_)) {
-        if (std::ranges::find(actions_, action) == actions_.end()) continue;
-        action->step(dt);
-        if (action->isDone()) stopAction(action);
-    }
+    for (const ActionPtr& action : actions_) action->step(dt);
+    std::erase_if(actions_, [](const ActionPtr& action) { return action->isDone(); });
 }
 
 void Node::scheduleUpdate() {

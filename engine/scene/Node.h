@@ -57,7 +57,6 @@ public:
     Size getContentSize() const { return contentSize_; }
     // When set, as it is for layers, the position places the bottom-left corner and the anchor is only the pivot.
     void setIgnoreAnchorForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
-    bool isIgnoreAnchorForPosition() const { return ignoreAnchorForPosition_; }
 
     Affine getTransformToParent() const;
     Affine getTransformToWorld() const;
@@ -101,17 +100,11 @@ public:
     Node* getChildByTag(int tag) const;
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
-    // Also puts the node in front of its siblings of the same z.
-    void setZOrder(int z);
     int getZOrder() const { return z_; }
 
     // Starts the action, from its beginning, and answers it. It advances only while the node is on stage.
     ActionPtr runAction(ActionPtr action);
-    void stopAction(const ActionPtr& action);
     void stopAllActions();
-    int getRunningActionCount() const { return static_cast<int>(actions_.size()); }
-    // Holds this node's actions and its per-frame hook, but not those of its children.
-    void setFrozen(bool frozen) { frozen_ = frozen; }
 
     void scheduleUpdate();
     void unscheduleUpdate() { wantsUpdate_ = false; }
@@ -156,7 +149,6 @@ private:
     friend class Scheduler;
 
     void attach(Node* child, int z);
-    void insertInOrder(Ref<Node> child);
     void stepActions(float dt);
     void updateShape();
     void collectBackToFront(std::vector<Node*>& nodes);
@@ -178,7 +170,6 @@ private:
     bool ignoreAnchorForPosition_ = false;
     bool visible_ = true;
     bool onStage_ = false;
-    bool frozen_ = false;
     bool wantsUpdate_ = false;
     bool listedForActions_ = false;
     bool listedForUpdate_ = false;

@@ -15,7 +15,6 @@ public:
 
     // Limited to 0..100; starts at 0.
     void setPercentage(float percentage);
-    float getPercentage() const { return percentage_; }
 
     void draw(Canvas& canvas) override;
 

@@ -10,10 +10,10 @@ void Scheduler::enlist(Node& node) {
 void Scheduler::step(float dt) {
     // By index, since the lists may grow meanwhile; a node that joins has its first turn in the next frame.
     for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {
-        if (Node& node = *animated_[i]; node.onStage_ && !node.frozen_) node.stepActions(dt);
+        if (Node& node = *animated_[i]; node.onStage_) node.stepActions(dt);
     }
     for (std::size_t i = 0, count = updated_.size(); i < count; ++i) {
-        if (Node& node = *updated_[i]; node.onStage_ && !node.frozen_ && node.wantsUpdate_) node.update(dt);
+        if (Node& node = *updated_[i]; node.onStage_ && node.wantsUpdate_) node.update(dt);
     }
 }
 

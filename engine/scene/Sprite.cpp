@@ -6,17 +6,25 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return make<Sprite>(); }
+Sprite* Sprite::create() {
+    return make<Sprite>();
+}
 
-Sprite* Sprite::create(std::string_view file) { return create(TextureCache::get().load(file)); }
+Sprite* Sprite::create(std::string_view file) {
+    return create(TextureCache::get().load(file));
+}
 
-Sprite* Sprite::create(std::string_view file, const Rect& rect) { return create(TextureCache::get().load(file), rect); }
+Sprite* Sprite::create(std::string_view file, const Rect& rect) {
+    return create(TextureCache::get().load(file), rect);
+}
 
 Sprite* Sprite::create(Texture* texture) {
     return texture ? create(texture, {{}, texture->getContentSize()}) : create();
 }
 
-Sprite* Sprite::create(Texture* texture, const Rect& rect) { return create(SpriteFrame{texture, rect}); }
+Sprite* Sprite::create(Texture* texture, const Rect& rect) {
+    return create(SpriteFrame{texture, rect});
+}
 
 Sprite* Sprite::create(const SpriteFrame& frame) {
     Sprite* sprite = create();
@@ -24,7 +32,9 @@ Sprite* Sprite::create(const SpriteFrame& frame) {
     return sprite;
 }
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void Sprite::setTextureRect(const Rect& rect) {
     const float factor = Director::get().getContentScaleFactor();
@@ -40,10 +50,7 @@ void Sprite::setFrame(const SpriteFrame& frame) {
 
 void Sprite::draw(Canvas& canvas) {
     if (!texture_) return;
-    const Rect pixels(flipX_ ? pixels_.maxX() : pixels_.minX(), flipY_ ? pixels_.maxY() : pixels_.minY(),
-                      flipX_ ? -pixels_.size.width : pixels_.size.width,
-                      flipY_ ? -pixels_.size.height : pixels_.size.height);
-    canvas.drawRect(*texture_, {{}, rect_.size}, pixels, premultiply(getColor(), getOpacity(), additive_));
+    canvas.drawRect(*texture_, {{}, rect_.size}, pixels_, premultiply(getColor(), getOpacity(), additive_));
 }
 
 }  // namespace engine

@@ -30,9 +30,6 @@ public:
     const Rect& getTextureRect() const { return rect_; }
     void setFrame(const SpriteFrame& frame);
 
-    void setFlipX(bool flip) { flipX_ = flip; }
-    void setFlipY(bool flip) { flipY_ = flip; }
-    bool isFlipX() const { return flipX_; }
     void setAdditive(bool additive) { additive_ = additive; }
 
     void draw(Canvas& canvas) override;
@@ -41,7 +38,7 @@ private:
     Ref<Texture> texture_;
     Rect rect_;
     Rect pixels_;
-    bool flipX_ = false, flipY_ = false, additive_ = false;
+    bool additive_ = false;
 };
 
 }  // namespace engine

@@ -29,10 +29,9 @@ bool UserDefaults::load() {
     return true;
 }
 
-template <class Number>
-Number UserDefaults::getNumber(std::string_view key, Number fallback) const {
+int UserDefaults::getInt(std::string_view key, int fallback) const {
     const std::string text = getString(key);
-    Number value{};
+    int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
@@ -40,22 +39,6 @@ Number UserDefaults::getNumber(std::string_view key, Number fallback) const {
 bool UserDefaults::getBool(std::string_view key, bool fallback) const {
     const std::string text = getString(key);
     return text == "true" || (text != "false" && fallback);
-}
-
-int UserDefaults::getInt(std::string_view key, int fallback) const {
-    return getNumber(key, fallback);
-}
-
-std::int64_t UserDefaults::getInt64(std::string_view key, std::int64_t fallback) const {
-    return getNumber(key, fallback);
-}
-
-float UserDefaults::getFloat(std::string_view key, float fallback) const {
-    return getNumber(key, fallback);
-}
-
-double UserDefaults::getDouble(std::string_view key, double fallback) const {
-    return getNumber(key, fallback);
 }
 
 std::string UserDefaults::getString(std::string_view key, std::string_view fallback) const {
@@ -68,19 +51,7 @@ void UserDefaults::setBool(std::string_view key, bool value) {
 }
 
 void UserDefaults::setInt(std::string_view key, int value) {
-    setInt64(key, value);
-}
-
-void UserDefaults::setInt64(std::string_view key, std::int64_t value) {
     setString(key, std::to_string(value));
-}
-
-void UserDefaults::setFloat(std::string_view key, float value) {
-    setString(key, fmt::format("{}", value));
-}
-
-void UserDefaults::setDouble(std::string_view key, double value) {
-    setString(key, fmt::format("{}", value));
 }
 
 void UserDefaults::setString(std::string_view key, std::string_view value) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,28 +17,19 @@ public:
     explicit UserDefaults(std::string path);
     bool wasDamaged() const { return damaged_; }
 
-    bool has(std::string_view key) const { return values_.contains(key); }
     // A value that is not of the type asked for reads as the fallback.
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
-    std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
-    float getFloat(std::string_view key, float fallback = 0) const;
-    double getDouble(std::string_view key, double fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
 
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
-    void setInt64(std::string_view key, std::int64_t value);
-    void setFloat(std::string_view key, float value);
-    void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
 
     // Writes the file if anything has changed. A failure is logged, and the next flush tries again.
     bool flush();
 
 private:
-    template <class Number>
-    Number getNumber(std::string_view key, Number fallback) const;
     bool load();
 
     std::string path_;

@@ -101,9 +101,11 @@ XmlElement XmlElement::appendChild(const std::string& name) {
 
 std::optional<XmlDocument> XmlDocument::parse(std::string_view text, Errors errors) {
     startLibrary();
-    const int options =
-        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | (errors == Errors::Recover ? XML_PARSE_RECOVER : 0);
-    XmlDocument parsed(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "utf-8", options));
+    const bool recover = errors == Errors::Recover;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | (recover ? XML_PARSE_RECOVER : 0);
+    // What a damaged file says of its own encoding is not to be trusted either.
+    const char* encoding = recover ? "utf-8" : nullptr;
+    XmlDocument parsed(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, encoding, options));
     const xmlDoc* document = parsed.document_.get();
     if (!document || document->intSubset || !xmlDocGetRootElement(document)) return {};
     return parsed;

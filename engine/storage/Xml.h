@@ -35,7 +35,8 @@ private:
     _xmlNode* node_;
 };
 
-// A UTF-8 document with a root element. Reading never loads an external entity, and refuses a document type.
+// A document with a root element, whose texts are UTF-8 whatever encoding its file declares.
+// Reading never loads an external entity, and refuses a document type.
 class XmlDocument {
 public:
     enum class Errors { Refuse, Recover };

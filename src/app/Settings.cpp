@@ -4,7 +4,6 @@
 
 #include "app/SettingsVariables.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/UserDefaults.h"
 #include "game/Loader.h"
 #include "model/Character.h"
 #include "model/Pet.h"
@@ -81,7 +80,8 @@ Settings::Settings(MenuSceneQuellara* menuScene) : variables_(std::make_unique<S
     load();
 
     playMenuMusic();
-    sendStartProperties();
+    sendLanguage();
+    SettingsPlayer::sendStoredScoreToken();
     readPromptAnswers();
     audio_->preLoadSoundEffects();
     calculateNewTargetDistance();
@@ -126,12 +126,6 @@ void Settings::load() {
     readCharacterAndPet();
     readCurrentLevel();
     getLoaderSingleton();
-}
-
-void Settings::sendStartProperties() const {
-    sendLanguage();
-    for (const char* key : {"c1", "c2"})
-        BaseClassAndroid::setPropertyToPlatform(key, UserDefaults::get().getString(key, "-1"));
 }
 
 SettingsPlayer* Settings::getSettingsPlayer() const {

@@ -73,7 +73,8 @@ public:
 
     // Scenes and the life of the app.
     MenuSceneQuellara* getMenuScene() const { return menuScene_; }
-    void clearMenuScene() { menuScene_ = nullptr; }
+    // The listener is forgotten too: a task may be collected while the next menu is still loading.
+    void clearMenuScene() { registerMenuScene(nullptr); }
     void update(float dt);
     void gameStarted(GameScene* scene);
     void menuEntered();
@@ -207,7 +208,6 @@ private:
     void readCharacterAndPet();
     void readCurrentLevel();
     void sendLanguage() const;
-    void sendStartProperties() const;
     void readPromptAnswers();
     void playMenuMusic();
     void reportCurrentLevel();

@@ -135,6 +135,7 @@ public:
     void resetHasFaileChecksum() { failedChecksum_ = false; }
     // To be called before the round's score is stored: the token goes out only for a new best.
     void updateFbScoreIfNeeded(int score);
+    static void sendStoredScoreToken();
 
 private:
     void createShopItems();

@@ -19,11 +19,19 @@ using namespace engine;
 namespace {
 
 constexpr char kChecksumKey[] = "sett_ad-uida";
+constexpr char kScoreTokenProperty[] = "c1";
+constexpr char kCoinsProperty[] = "c2";
 
 // These only ever make the game harder or dearer, so a reset need not take them back.
 bool survivesReset(ShopItemType type) {
     return type == SHOPITEM_SKIP_TASK ||
            (type >= SHOPITEM_TARGET_MULTIPLIER_LEVEL_1 && type <= SHOPITEM_TARGET_MULTIPLIER_LEVEL_KIDS);
+}
+
+// The score may not be published before the next start. The commit of the new best takes the value to the disk.
+void sendAndKeep(const char* property, const std::string& value) {
+    UserDefaults::get().setString(property, value);
+    BaseClassAndroid::setPropertyToPlatform(property, value);
 }
 
 }  // namespace
@@ -89,8 +97,14 @@ void SettingsPlayer::updateFbScoreIfNeeded(int score) {
 
     const std::string token = fmt::format("{}-{}", std::int64_t{score} * config::kScoreTokenScoreFactor,
                                           std::int64_t{coins_} * config::kScoreTokenCoinsFactor);
-    BaseClassAndroid::setPropertyToPlatform("c1", MD5Helper::getMD5(token));
-    BaseClassAndroid::setPropertyToPlatform("c2", std::to_string(coins_));
+    sendAndKeep(kScoreTokenProperty, MD5Helper::getMD5(token));
+    sendAndKeep(kCoinsProperty, std::to_string(coins_));
+}
+
+void SettingsPlayer::sendStoredScoreToken() {
+    for (const char* property : {kScoreTokenProperty, kCoinsProperty}) {
+        BaseClassAndroid::setPropertyToPlatform(property, UserDefaults::get().getString(property, "-1"));
+    }
 }
 
 }  // namespace aiora

@@ -28,7 +28,7 @@ AudioManager::AudioManager(ISettings* settings) : settings_(settings) {
 }
 
 void AudioManager::playSound(SoundEnum sound, float volume, float pitch) {
-    if (settings_->getSound()) addToQueue({&getSound(sound), volume, std::max(kMinPitch, pitch), 0});
+    if (settings_->getSound()) playSoundOrAddToQueueImpl({&getSound(sound), volume, std::max(kMinPitch, pitch), 0});
 }
 
 void AudioManager::playSoundWithDelay(SoundEnum sound, float delay, float volume, float pitch) {
@@ -64,12 +64,12 @@ void AudioManager::playSoundsForThisFrame(float dt) {
 void AudioManager::queueDueDelayedSounds(float dt) {
     for (auto request = delayed_.rbegin(); request != delayed_.rend(); ++request) {
         request->delay -= dt;
-        if (request->delay <= 0) addToQueue(*request);
+        if (request->delay <= 0) playSoundOrAddToQueueImpl(*request);
     }
     std::erase_if(delayed_, [](const SoundWithVolume& request) { return request.delay <= 0; });
 }
 
-void AudioManager::addToQueue(const SoundWithVolume& request) {
+void AudioManager::playSoundOrAddToQueueImpl(const SoundWithVolume& request) {
     (request.sound->priority >= kHighPriority ? highQueue_ : normalQueue_).push_back(request);
 }
 
@@ -79,17 +79,20 @@ std::size_t AudioManager::getHighestPrioritySound(const Queue& queue) {
 }
 
 void AudioManager::playAndRemoveSound_IfEnoughTimePassed(Queue& queue, std::size_t index) {
-    AudioEngine& audio = AudioEngine::get();
-    if (audio.isSlowAudio() && timeBetweenSounds_ < TIME_BETWEEN_SOUNDS_ON_SGS2) {
+    if (AudioEngine::get().isSlowAudio() && timeBetweenSounds_ < TIME_BETWEEN_SOUNDS_ON_SGS2) {
         log::debug("Switching to bigger sound latency");
         timeBetweenSounds_ = TIME_BETWEEN_SOUNDS_ON_SGS2;
     }
     if (timeSinceLastSound_ <= timeBetweenSounds_) return;
 
-    const SoundWithVolume& request = queue[index];
-    lastPlayIds_[request.sound->id] = audio.playEffect(request.sound->path, false, request.pitch, request.volume);
+    playSoundInEngineImpl(queue[index]);
     queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(index));
     timeSinceLastSound_ = 0;
+}
+
+void AudioManager::playSoundInEngineImpl(const SoundWithVolume& request) {
+    const Sound& sound = *request.sound;
+    lastPlayIds_[sound.id] = AudioEngine::get().playEffect(sound.path, false, request.pitch, request.volume);
 }
 
 // With the music off, the channel carries the level's ambience, which counts as sound.

@@ -39,9 +39,10 @@ private:
     static constexpr float TIME_BETWEEN_SOUNDS_ON_SGS2 = 0.125f;
 
     static std::size_t getHighestPrioritySound(const Queue& queue);
-    void addToQueue(const SoundWithVolume& request);
+    void playSoundOrAddToQueueImpl(const SoundWithVolume& request);
     void queueDueDelayedSounds(float dt);
     void playAndRemoveSound_IfEnoughTimePassed(Queue& queue, std::size_t index);
+    void playSoundInEngineImpl(const SoundWithVolume& request);
     bool isBackgroundChannelOn() const;
 
     ISettings* settings_;

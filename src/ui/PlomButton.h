@@ -30,7 +30,6 @@ public:
     void setCallback(IPlomButtonListener* listener) { listener_ = listener; }
     void setIdentifier(int id) { identifier_ = id; }
     int getIdentifier() const { return identifier_; }
-    int getId() const { return identifier_; }
     void setUseSound(bool useSound) { useSound_ = useSound; }
     void setToggleButton(bool toggle) { toggleButton_ = toggle; }
     void setToggleState(bool on);

@@ -8,11 +8,16 @@ namespace aiora {
 
 using namespace engine;
 
+std::shared_ptr<const PlomBMFontConfiguration> PlomFNTConfigLoadFile(std::string_view fontFile) {
+    return BitmapFont::load(fontFile);
+}
+
 PlomLabel* PlomLabel::create(std::string_view text, std::string_view fontFile, float wrapWidth, TextAlignment alignment,
                              Vec2 imageOffset) {
+    if (!PlomFNTConfigLoadFile(fontFile)) return nullptr;
     auto* label = make<PlomLabel>(text, fontFile, wrapWidth, alignment);
     label->setImageOffset(imageOffset);
-    return label->getFont() ? label : nullptr;
+    return label;
 }
 
 float PlomLabel::getRealH() const {

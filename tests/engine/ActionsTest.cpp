@@ -1,5 +1,4 @@
 #include "engine/actions/Actions.h"
-
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -41,16 +40,15 @@ TEST_F(ActionsTest, HalfWayEachActionIsWhereItShouldBe) {
 
 TEST_F(ActionsTest, ALongFrameSkipsNoStepAndAFinishedActionRunsAgain) {
     Node* node = stage()->addChild(Node::create());
-    int calls = 0;
-    const ActionPtr action = sequence({moveBy(0.1f, {5, 0}), call([&] { ++calls; }), moveBy(0.1f, {5, 0}), hide()});
+    const ActionPtr action = sequence({moveBy(0.1f, {5, 0}), rotateBy(0.01f, 20), moveBy(0.1f, {5, 0}), hide()});
     for (int run = 1; run <= 2; ++run) {
         node->setVisible(true);
         node->runAction(action);
         Director::get().frame(3);
         EXPECT_EQ(node->getPositionX(), 10 * run);
-        EXPECT_EQ(calls, run);
         EXPECT_FALSE(node->isVisible());
-        EXPECT_EQ(node->getRunningActionCount(), 0);
+        EXPECT_EQ(node->getRotation(), 20 * run);
+        EXPECT_TRUE(action->isDone());
     }
 }
 

@@ -58,6 +58,10 @@ TEST_F(AudioTest, AnEffectTakesItsPitchAndGainAndStops) {
     const Heard changed = listen();
     EXPECT_NEAR(changed.hertz, 660, 5);
     EXPECT_NEAR(changed.peak, plain.peak / 2, 0.01);
+
+    device->stopAllEffects();
+    device->playEffect(tone, false, 1, 1.6f);
+    EXPECT_NEAR(listen().peak, plain.peak * 1.6, 0.01);
 }
 
 TEST_F(AudioTest, MusicLoopsOnlyWhenAskedTo) {

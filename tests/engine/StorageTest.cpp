@@ -19,8 +19,8 @@ TEST_F(StorageTest, FlushedValuesComeBackAsTheyWereAndOthersDoNot) {
     const std::string awkward = " <a href=\"x\">&amp;\r\n\xF0\x9F\x99\x82 ";
     UserDefaults::get().setString("a key & more", awkward);
     UserDefaults::get().setString("blank", " ");
-    UserDefaults::get().setInt64("time", 1LL << 40);
-    UserDefaults::get().setFloat("third", 1.f / 3);
+    UserDefaults::get().setString("too large", "1099511627776");
+    UserDefaults::get().setInt("debt", -3);
     UserDefaults::get().flush();
     restartEngine();
     UserDefaults::get().setBool("on", true);
@@ -31,11 +31,10 @@ TEST_F(StorageTest, FlushedValuesComeBackAsTheyWereAndOthersDoNot) {
     const UserDefaults& defaults = UserDefaults::get();
     EXPECT_EQ(defaults.getString("a key & more"), awkward);
     EXPECT_EQ(defaults.getString("blank"), " ");
-    EXPECT_EQ(defaults.getInt64("time"), 1LL << 40);
-    EXPECT_EQ(defaults.getInt("time", -1), -1);
-    EXPECT_EQ(defaults.getFloat("third"), 1.f / 3);
+    EXPECT_EQ(defaults.getInt("too large", -1), -1);
+    EXPECT_EQ(defaults.getInt("debt"), -3);
     EXPECT_TRUE(defaults.getBool("on"));
-    EXPECT_FALSE(defaults.has("late"));
+    EXPECT_EQ(defaults.getInt("late"), 0);
 }
 
 TEST_F(StorageTest, DamagedFilesAreSetAsideEachUnderItsOwnName) {

@@ -89,6 +89,19 @@ TEST_F(Save, AnEditResetsWhatCanBeGainedAndKeepsTheRest) {
     EXPECT_FALSE(player()->hasFailedChecksum());
 }
 
+TEST_F(Save, TheTokenOfTheBestScoreIsKeptForTheNextStart) {
+    for (const int score : {700, 700, 300}) {
+        player()->modifyCoinsAndSave(10);
+        player()->updateFbScoreIfNeeded(score);
+        player()->checkHighscoreAndUnlocks(score, LEVEL_1);
+    }
+    restart();
+    const std::string text = std::to_string(700 * config::kScoreTokenScoreFactor) + "-" +
+                             std::to_string(10 * config::kScoreTokenCoinsFactor);
+    EXPECT_EQ(UserDefaults::get().getString("c1"), MD5Helper::getMD5(text));
+    EXPECT_EQ(UserDefaults::get().getString("c2"), "10");
+}
+
 TEST_F(Save, NumbersStopAtTheirLimit) {
     constexpr int kMost = std::numeric_limits<int>::max();
     for (int i = 0; i < 2; ++i) {

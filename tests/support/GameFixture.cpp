@@ -66,7 +66,7 @@ bool GameFixture::showsText(std::string_view text) {
 PlomButton* GameFixture::findButton(int id) {
     for (engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
         auto* button = dynamic_cast<PlomButton*>(node);
-        if (button && button->getId() == id && button->isVisibleWithAncestors()) return button;
+        if (button && button->getIdentifier() == id && button->isVisibleWithAncestors()) return button;
     }
     return nullptr;
 }

@@ -54,12 +54,14 @@ void RoundFixture::fallAt(float x) {
         runUntil([this] { return round->getGameState() != GAME_STATE_RUNNING || character()->isAirbagBoosting(); }));
 }
 
-void RoundFixture::tapWorld(b2Vec2 point) { tap(round->getCamera()->transform(point)); }
+void RoundFixture::tapWorld(b2Vec2 point) {
+    tap(round->getCamera()->transform(point));
+}
 
 void RoundFixture::press(int buttonId) {
     for (engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
         const auto* button = dynamic_cast<PlomButton*>(node);
-        if (button && button->getId() == buttonId && button->isVisibleWithAncestors()) {
+        if (button && button->getIdentifier() == buttonId && button->isVisibleWithAncestors()) {
             tap(button->convertToWorldSpace({0, 0}));
             return;
         }
@@ -79,8 +81,12 @@ bool RoundFixture::shows(std::string_view text) const {
     });
 }
 
-bool RoundFixture::showsKey(std::string_view textKey) const { return shows(Localization::getStr(textKey)); }
+bool RoundFixture::showsKey(std::string_view textKey) const {
+    return shows(Localization::getStr(textKey));
+}
 
-Player* RoundFixture::character() const { return round->getPlayer(); }
+Player* RoundFixture::character() const {
+    return round->getPlayer();
+}
 
 }  // namespace testing_support

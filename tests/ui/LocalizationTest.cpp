@@ -71,6 +71,11 @@ TEST_F(LocalizationTest, OnlyWrittenLineBreaksCountAndTheLaterEntryWins) {
     EXPECT_EQ(Localization::getStr("twice"), "2 & ä");
 }
 
+TEST_F(LocalizationTest, AFileIsReadInTheEncodingThatItDeclares) {
+    writeLanguage("en", "<?xml version='1.0' encoding='ISO-8859-1'?><a><s k='summer'>\xE9t\xE9</s></a>");
+    EXPECT_EQ(Localization::getStr("summer"), "été");
+}
+
 TEST_F(LocalizationTest, AnUnusableFileLeavesTheKeys) {
     ASSERT_TRUE(writeFileAtomically(dataPath("secret"), "leaked"));
     const std::string entity =

@@ -64,6 +64,17 @@ TEST_F(SlideMenuTest, AReleaseSettlesByWhereAndHowFastTheRowWent) {
     EXPECT_THAT(listener.chosen, IsEmpty());
 }
 
+TEST_F(SlideMenuTest, AMouseThatReportsManyTimesAFrameStillFlings) {
+    down(finger = kMiddle);
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int i = 0; i < 10; ++i) Director::get().input().touch(TouchPhase::Moved, finger -= Vec2(1, 0));
+        frames();
+    }
+    up(finger);
+    frames(kFramesToRest);
+    EXPECT_EQ(menu->getSelectedSlide(), 1);
+}
+
 TEST_F(SlideMenuTest, TheEndIsARubberBandAndLeavingTheCarouselLetsGo) {
     menu->setSlidePos(3);
     dragAndHold(2, 0.1f);

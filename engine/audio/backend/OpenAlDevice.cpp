@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kVoices = 24;
+constexpr float kLoudestGain = 2;
 constexpr int kLongestEffectSeconds = 30;
 
 template <class Function>
@@ -57,7 +58,11 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback() {
 }
 
 OpenAlDevice::OpenAlDevice(std::unique_ptr<Context> context) : context_(std::move(context)), voices_(kVoices) {
-    for (Voice& voice : voices_) alGenSources(1, &voice.source);
+    for (Voice& voice : voices_) {
+        alGenSources(1, &voice.source);
+        // Left alone, a source never plays louder than its recording.
+        alSourcef(voice.source, AL_MAX_GAIN, kLoudestGain);
+    }
 }
 
 OpenAlDevice::~OpenAlDevice() {
@@ -87,7 +92,7 @@ unsigned OpenAlDevice::playEffect(const std::string& path, bool loop, float pitc
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffers_.at(path)));
     alSourcei(voice.source, AL_LOOPING, loop);
     alSourcef(voice.source, AL_PITCH, std::clamp(pitch, 0.25f, 4.f));
-    alSourcef(voice.source, AL_GAIN, std::clamp(gain, 0.f, 1.f));
+    alSourcef(voice.source, AL_GAIN, std::clamp(gain, 0.f, kLoudestGain));
     alSourcePlay(voice.source);
     return voice.play = ++lastPlay_;
 }
