@@ -18,10 +18,16 @@ struct PlomSettingsVariables {
 
 namespace {
 
-std::optional<engine::XmlDocument> readDocument(const std::string& path) {
-    const auto text = engine::readFile(path);
-    if (!text) return std::nullopt;
-    return engine::XmlDocument::parse(*text, engine::XmlDocument::Errors::Recover);
+// The entries move to a new document, because what the parser recovers need not be well-formed when written back.
+XMLDoc salvage(const std::string& text) {
+    XMLDoc salvaged;
+    if (const auto remains = engine::XmlDocument::parse(text, engine::XmlDocument::Errors::Recover)) {
+        for (const engine::XmlElement& entry : remains->root().children()) {
+            const std::string key(entry.name());
+            if (!salvaged.getValueForKey(key)) salvaged.setValueForKey(key, entry.text());
+        }
+    }
+    return salvaged;
 }
 
 }  // namespace
@@ -30,11 +36,15 @@ std::unique_ptr<PlomSettings> PlomSettings::getSettings(const std::string& fileN
     auto variables = std::make_unique<PlomSettingsVariables>();
     const std::string& path = variables->path = engine::writablePath() + fileName;
 
-    if (auto document = readDocument(path)) {
+    const std::string text = engine::readFile(path).value_or("");
+    if (auto document = engine::XmlDocument::parse(text)) {
         variables->document = XMLDoc(std::move(*document));
+    } else if (isXMLFileExist(path)) {
+        variables->document = salvage(text);
+        variables->writable = engine::setAside(path);
+        if (variables->writable) engine::writeFileAtomically(path, variables->document.toString());
     } else {
-        variables->writable = !isXMLFileExist(path) || engine::setAside(path);
-        if (variables->writable) createXMLFile(path);
+        createXMLFile(path);
     }
     return std::make_unique<PlomSettings>(std::move(variables));
 }

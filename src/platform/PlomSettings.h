@@ -11,7 +11,8 @@ struct PlomSettingsVariables;
 // Changes stay in memory until flush. Any thread may use a store.
 class PlomSettings {
 public:
-    // Creates the file when it is missing, and sets it aside when it is damaged. The flag has no effect.
+    // Creates a missing file. A damaged one is set aside, and the store goes on with what could be read of it.
+    // The flag has no effect.
     static std::unique_ptr<PlomSettings> getSettings(const std::string& fileName, bool flag);
     static bool isXMLFileExist(const std::string& path);
     static bool createXMLFile(const std::string& path);

@@ -25,7 +25,7 @@ protected:
     // Starts logged in as player 777, without having asked the server anything.
     void connect(const std::string& address, const std::string& settingLines = "") {
         startAs(kName);
-        std::ofstream(dataPath("account.properties")) << "id=777\nsocial.loggedIn=true\n";
+        std::ofstream(dataPath("account.properties")) << "id=777\nsocial.loggedIn=true\n#crc32=17ca68ac\n";
         startAs(kName, "server.salt=salt\nserver.address=" + address + "/api/\n" + settingLines);
     }
 
@@ -42,7 +42,8 @@ TEST_F(RemoteServer, GetsTheQueriesAndTheLogKeepsTheirSecrets) {
     LoopbackServer server([](const std::string& target) {
         if (target.starts_with("/api/publishandfetch.php")) return LoopbackServer::ok("Zoë\\&=#+,_777_1200_1_1200\n");
         if (target.find("action=2") != target.npos) return LoopbackServer::ok("2;OK");
-        return LoopbackServer::ok(target.find("handleids") == target.npos ? "1;0~m1~888~Bob~777~0;1~m&2~888~Bob~777~0" : "1");
+        return LoopbackServer::ok(target.find("handleids") == target.npos ? "1;0~m1~888~Bob~777~0;1~m&2~888~Bob~777~0"
+                                                                          : "1");
     });
     connect(server.address());
     player()->checkHighscoreAndUnlocks(1200, LEVEL_1);
@@ -55,22 +56,27 @@ TEST_F(RemoteServer, GetsTheQueriesAndTheLogKeepsTheirSecrets) {
 
     const std::string token = social()->getAccessToken();
     const std::string scores = "1200,0,0,0,0,0";
-    const std::string scoreChecksum = MD5Helper::getMD5("c1salt" + std::string(config::kScoreQueryDigits) + "c2777" + scores);
+    const std::string scoreChecksum =
+        MD5Helper::getMD5("c1salt" + std::string(config::kScoreQueryDigits) + "c2777" + scores);
     const auto scoreQuery = [&](const std::string& mode) {
         return "/api/publishandfetch.php?faboid=777&faboname=" + encodedName + "&access_token=" + token +
-               "&version=2&scoremode=" + mode + "&c1=c1&c2=c2&checksum=" + scoreChecksum + "&userdata=0&scores=" + scores;
+               "&version=2&scoremode=" + mode + "&c1=c1&c2=c2&checksum=" + scoreChecksum +
+               "&userdata=0&scores=" + scores;
     };
     EXPECT_THAT(server.targets("/api/publish"), ElementsAre(scoreQuery("2"), scoreQuery("0")));
 
     const std::string fetchChecksum = MD5Helper::getMD5("777salt1"), sendChecksum = MD5Helper::getMD5("777salt2");
     const std::string fetch = "/api/messages.php?action=1&myid=777&checksum=" + fetchChecksum;
-    EXPECT_THAT(server.targets("/api/messages"), ElementsAre(fetch, fetch + "&handleids=m1,m%262",
-        "/api/messages.php?action=2&type=1&userdata=0&senderid=777&sendername=" + encodedName + "&receiverid=888,9%2C9&checksum=" + sendChecksum));
+    EXPECT_THAT(server.targets("/api/messages"),
+                ElementsAre(fetch, fetch + "&handleids=m1,m%262",
+                            "/api/messages.php?action=2&type=1&userdata=0&senderid=777&sendername=" + encodedName +
+                                "&receiverid=888,9%2C9&checksum=" + sendChecksum));
 
     EXPECT_EQ(social()->getFbActionState(), FB_STATE_SUCCEEDED);
     EXPECT_EQ(settings()->getMsgStore()->getMessages().size(), 2u);
     EXPECT_EQ(log.count("Fetching messages from server: ?action=1&myid=777"), 2);
-    for (const std::string& secret : {token, scoreChecksum, fetchChecksum, sendChecksum}) EXPECT_EQ(log.count(secret), 0) << secret;
+    for (const std::string& secret : {token, scoreChecksum, fetchChecksum, sendChecksum})
+        EXPECT_EQ(log.count(secret), 0) << secret;
 }
 
 TEST_F(RemoteServer, ThatFailsOrHangsLeavesNoScreenWaiting) {

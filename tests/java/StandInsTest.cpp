@@ -9,9 +9,9 @@
 #include "engine/storage/Files.h"
 #include "model/LivesHandler.h"
 #include "model/SettingsPlayer.h"
+#include "platform/MD5Helper.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "screens/social/Messages.h"
-#include "platform/MD5Helper.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/games/GooglePlayServiceAndroid.h"
 #include "services/messages/AbstractPlomMsg.h"
@@ -117,7 +117,8 @@ TEST_F(StandIns, TheServersCheckChecksumsMadeWithTheSaltOfTheSettings) {
     EXPECT_EQ(social()->getFbActionState(), FB_STATE_SUCCEEDED);
 
     const auto fetch = [](const std::string& id, const std::string& signedText, const std::string& handled = "") {
-        return ask("askMessageServer", "?action=1&myid=" + id + "&checksum=" + MD5Helper::getMD5(signedText) + "&handleids=" + handled);
+        return ask("askMessageServer",
+                   "?action=1&myid=" + id + "&checksum=" + MD5Helper::getMD5(signedText) + "&handleids=" + handled);
     };
     const std::string send = "?action=2&type=1&userdata=0&senderid=111&sendername=A&receiverid=222&checksum=";
     EXPECT_EQ(ask("askMessageServer", send + MD5Helper::getMD5("222pepper2")), "-1");
@@ -140,6 +141,25 @@ TEST_F(StandIns, AStoreThatCannotBeWrittenStillAnswers) {
     EXPECT_EQ(settings()->getPlomMsg()->getState(), MSGS_READY);
 }
 
+TEST_F(StandIns, ADamagedFileIsSetAsideAndItsServiceStartsAfresh) {
+    const auto read = [this](const std::string& name) { return engine::readFile(dataPath(name)).value_or(""); };
+    startAs("Ann");
+    logIn();
+    const std::string whole = read("account.properties");
+    const std::pair<std::string, std::string> kDamages[] = {
+        {".damaged", whole.substr(0, whole.rfind('#'))},
+        {".damaged2", std::string(whole).replace(whole.find("id=") + 3, 1, "0")},
+    };
+    for (const auto& [suffix, damaged] : kDamages) {
+        std::ofstream(dataPath("account.properties")) << damaged;
+        startAs("Ann");
+        EXPECT_FALSE(social()->currentlyLoggedIn());
+        logIn();
+        EXPECT_TRUE(social()->currentlyLoggedIn());
+        EXPECT_EQ(read("account.properties" + suffix), damaged);
+    }
+}
+
 TEST_F(StandIns, LeaderboardsAndAchievementsLast) {
     startAs("Bob");
     player()->checkHighscoreAndUnlocks(700, LEVEL_1);
@@ -158,7 +178,9 @@ TEST_F(StandIns, LeaderboardsAndAchievementsLast) {
     settings()->getGooglePlayServices()->showLeaderboardsForLevel(LEVEL_1);
     EXPECT_THAT(notices(), HasSubstr("1. Bob  700 m\n2. Ann  300 m"));
     settings()->getGooglePlayServices()->showAchievements();
-    EXPECT_THAT(notices(), testing::AllOf(HasSubstr("Rounds played (1 of 5): 10\n"), testing::ContainsRegex("Levels opened .*: 3"), HasSubstr("Multipliers reached (1 of 11): 5")));
+    EXPECT_THAT(notices(),
+                testing::AllOf(HasSubstr("Rounds played (1 of 5): 10\n"), testing::ContainsRegex("Levels opened .*: 3"),
+                               HasSubstr("Multipliers reached (1 of 11): 5")));
 }
 
 TEST_F(StandIns, OnlyHarmlessLinksAreOpenedAndNoShellReadsThem) {
@@ -168,12 +190,14 @@ TEST_F(StandIns, OnlyHarmlessLinksAreOpenedAndNoShellReadsThem) {
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     startAs("Ann", "link.opener=" + opener, {.dataFolder = "", .openLinks = true});
 
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/bin/true", "--help", " https://a.example", "https://a.example\nfile:///", "",
-                            "https://a.example/$(id);`id`&b", "HTTP://a.example", "mailto:a@example.org", "market://details?id=a"}) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/bin/true", "--help", " https://a.example",
+                            "https://a.example\nfile:///", "", "https://a.example/$(id);`id`&b", "HTTP://a.example",
+                            "mailto:a@example.org", "market://details?id=a"}) {
         settings()->getPlomAds2()->openAdUrl(url);
     }
     java->waitUntilIdle();
-    EXPECT_EQ(engine::readFile(opener + ".log"), "https://a.example/$(id);`id`&b\nHTTP://a.example\nmailto:a@example.org\nmarket://details?id=a\n");
+    EXPECT_EQ(engine::readFile(opener + ".log"),
+              "https://a.example/$(id);`id`&b\nHTTP://a.example\nmailto:a@example.org\nmarket://details?id=a\n");
 }
 
 TEST_F(StandIns, TheSandboxFillsEveryScreenAndItsFriendsStayThere) {

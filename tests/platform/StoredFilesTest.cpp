@@ -47,9 +47,16 @@ TEST_F(StoredFiles, AnUnparsableFileIsSetAsideAndTheStoreWorksOn) {
     EXPECT_EQ(keptCopies, 1);
 }
 
-TEST_F(StoredFiles, ATruncatedFileGivesWhatIsLeftOfIt) {
-    engine::writeFileAtomically(dataPath("store.xml"), "<plomSettingsRoot><key>value</key><oth");
-    EXPECT_EQ(open()->getStringForKey("key", ""), "value");
+TEST_F(StoredFiles, APartlyReadableFileGivesWhatIsLeftOfItAndIsKeptOnce) {
+    for (const std::string ending : {"<oth", "<other a='1' a='2'>\xFF&unknown;</other></plomSettingsRoot>"}) {
+        const std::string damaged = "<plomSettingsRoot><key>value</key>" + ending;
+        engine::writeFileAtomically(dataPath("store.xml"), damaged);
+        EXPECT_EQ(open()->getStringForKey("key", ""), "value");
+        EXPECT_EQ(open()->getStringForKey("key", ""), "value");
+        EXPECT_EQ(engine::readFile(dataPath("store.xml.damaged")), damaged);
+        EXPECT_FALSE(engine::fileExists(dataPath("store.xml.damaged2")));
+        std::filesystem::remove(dataPath("store.xml.damaged"));
+    }
 }
 
 TEST_F(StoredFiles, NoExternalEntityIsLoaded) {

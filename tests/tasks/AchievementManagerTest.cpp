@@ -192,7 +192,7 @@ TEST_F(PlatformResults, OnlyADialogThatReachedSomebodyCountsAndTheNewestGoesFirs
     EXPECT_EQ(player()->getLivesRequested(), 1);
 }
 
-TEST_F(PlatformResults, NoneIsLostThatArrivesFromAnotherThreadDuringTheMenuPass) {
+TEST_F(PlatformResults, NoneIsLostThatArrivesFromOtherThreadsDuringTheMenuPass) {
     constexpr int kThreads = 3;
     constexpr int kRounds = 30;
     AchievementManager* receiver = manager();

@@ -4,7 +4,7 @@
 
 #include "app/BuildConfig.h"
 #include "engine/core/Log.h"
-#include "engine/core/Utf8.h"
+#include "engine/storage/Xml.h"
 #include "platform/MD5Helper.h"
 #include "platform/PlomSettings.h"
 #include "services/ServerText.h"
@@ -22,18 +22,9 @@ constexpr char kRecordSeparator = '#';
 constexpr char kFieldSeparator = ';';
 constexpr std::size_t kRecordFields = 7;
 
-bool isXmlCharacter(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
 std::string storableText(const std::string& text) {
-    std::string kept;
-    for (char32_t c : decodeUtf8(text)) {
-        if (isXmlCharacter(c) && c != kRecordSeparator && c != kFieldSeparator && c != '<' && c != '>') {
-            appendUtf8(kept, c);
-        }
-    }
+    std::string kept = withoutNonXmlCharacters(text);
+    std::erase_if(kept, [](char c) { return c == kRecordSeparator || c == kFieldSeparator || c == '<' || c == '>'; });
     return kept;
 }
 
@@ -48,14 +39,20 @@ PlomMsg removeBadCharactersFromMsgJustInCase(PlomMsg message) {
 
 std::string serializeMsgToDisk(const PlomMsg& message) {
     return join({message.messageId, message.receiverId, message.senderId, message.senderName, message.spare,
-                 std::to_string(message.type), message.userData}, kFieldSeparator);
+                 std::to_string(message.type), message.userData},
+                kFieldSeparator);
 }
 
 PlomMsg tryLoadFromDisk(const std::string& record) {
     const std::vector<std::string> fields = cutFields(record, kFieldSeparator, kRecordFields);
     if (fields.empty()) return {};
-    return {.messageId = fields[0], .spare = fields[4], .senderId = fields[2], .senderName = fields[3],
-            .receiverId = fields[1], .type = messageTypeFromText(fields[5]), .userData = fields[6]};
+    return {.messageId = fields[0],
+            .spare = fields[4],
+            .senderId = fields[2],
+            .senderName = fields[3],
+            .receiverId = fields[1],
+            .type = messageTypeFromText(fields[5]),
+            .userData = fields[6]};
 }
 
 std::string getCheckSum(const std::vector<PlomMsg>& messages) {

@@ -23,7 +23,8 @@ FacebookInterfaceAndroid* social() {
 
 }  // namespace
 
-FacebookInterfaceAndroid::FacebookInterfaceAndroid(CommonCallbackInterface* callbacks) : AbstractFacebookInterface(callbacks) {
+FacebookInterfaceAndroid::FacebookInterfaceAndroid(CommonCallbackInterface* callbacks)
+    : AbstractFacebookInterface(callbacks) {
     initAndroidClass("com/plomvik/common/PlomFacebook");
     mFacebookInterface = this;
 }
@@ -76,7 +77,8 @@ void FacebookInterfaceAndroid::likeUs() {
     callJava("likeUs");
 }
 
-void FacebookInterfaceAndroid::spawnRequestDialog(FacebookRequestType type, const std::string& message, const std::string& title, const std::string& data) {
+void FacebookInterfaceAndroid::spawnRequestDialog(FacebookRequestType type, const std::string& message,
+                                                  const std::string& title, const std::string& data) {
     Settings::doNotShowFullscreenAdInNextResume = true;
     callJava("showRequestDialog", getNextDialogId(), type, message, title, data);
 }
@@ -116,8 +118,20 @@ void FacebookInterfaceAndroid::startCountedQuery(FacebookQueryType type) {
     if (threadStarting() && !fetchScores(type)) threadCompleted();
 }
 
+void FacebookInterfaceAndroid::androidFbActionCompleted(int action, int value) {
+    fbActionCompleted(FbAction{action}, value);
+}
+
+void FacebookInterfaceAndroid::androidFbScoreDataAcquired(const std::vector<ScoreData>& records, int scoreType) {
+    fbScoreDataAcquired(records, ScoreType{scoreType});
+}
+
+void FacebookInterfaceAndroid::androidFbPictureDataAcquired(const PictureData& picture, int scoreType) {
+    fbPictureDataAcquired(picture, ScoreType{scoreType});
+}
+
 void actionComplete(int action, int value) {
-    if (auto* bridge = social()) bridge->fbActionCompleted(FbAction{action}, value);
+    if (auto* bridge = social()) bridge->androidFbActionCompleted(action, value);
 }
 
 // The screens ask for the login state each frame, and close the score list themselves.
@@ -141,7 +155,7 @@ void scoreDataAcquired(const char* list, int scoreType) {
         log::debug("JNI - ScoreDataLock was active!!");
         return;
     }
-    bridge->fbScoreDataAcquired(parseJavaScoreList(list), ScoreType{scoreType});
+    bridge->androidFbScoreDataAcquired(parseJavaScoreList(list), scoreType);
     takingScoreList = false;
 }
 
@@ -153,7 +167,7 @@ void pictureDataAcquired(const char* socialId, const char* bytes, int length, in
     } else if (!bytes) {
         log::debug("Error: image is null in pictureDataAcquired.");
     } else if (auto picture = decodeDownloadedPicture(bytes, length)) {
-        bridge->fbPictureDataAcquired({socialId, std::move(picture)}, ScoreType{scoreType});
+        bridge->androidFbPictureDataAcquired({socialId, std::move(picture)}, scoreType);
     }
     takingPicture = false;
 }

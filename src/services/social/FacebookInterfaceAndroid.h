@@ -34,6 +34,11 @@ public:
     void fetchGlobalBestScores() override;
     void fetchGlobalOwnStandingScores();
 
+    // Where the entry points below hand over, on a Java thread.
+    void androidFbActionCompleted(int action, int value);
+    void androidFbScoreDataAcquired(const std::vector<ScoreData>& records, int scoreType);
+    void androidFbPictureDataAcquired(const PictureData& picture, int scoreType);
+
 private:
     void sendQueryToServer(FacebookQueryType type, const std::string& query) override;
     void fetchImagesForIds(const std::string& ids) override;

@@ -67,11 +67,10 @@ public final class Account {
     }
 
     private void set(String flag, boolean value) throws IOException {
-        file.edit(values -> {
+        stored = file.edit(values -> {
             if (values.getProperty(ID, "").isEmpty()) values.setProperty(ID, newId());
             values.setProperty(flag, Boolean.toString(value));
         });
-        stored = file.read();
     }
 
     private static String newId() {

@@ -17,12 +17,16 @@ import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.Properties;
 import java.util.function.Consumer;
+import java.util.zip.CRC32;
 
 /**
  * Texts by key in a file that several running games may share. A change is made under a lock and replaces the file
- * as a whole, so a reader needs no lock and a crash leaves the old contents.
+ * as a whole, so a reader needs no lock and a crash leaves the old contents. Almost any bytes read as properties, so
+ * the last line is a checksum, and a file that fails it is set aside.
  */
 public final class PropertyFile {
+    private static final String SEAL = "#crc32=";
+
     private final Path path;
 
     public PropertyFile(Path path) {
@@ -38,38 +42,70 @@ public final class PropertyFile {
         }
     }
 
-    /** Empty while there is no file. */
-    public Properties read() throws IOException {
+    /** Throws for a text with a broken escape. */
+    static Properties parse(String text) throws IOException {
         Properties values = new Properties();
         try {
-            values.load(new StringReader(new String(Files.readAllBytes(path), UTF_8)));
-        } catch (NoSuchFileException notYet) {
-            return values;
-        } catch (IllegalArgumentException damaged) {
-            throw new IOException(path + " is damaged", damaged);
+            values.load(new StringReader(text));
+        } catch (IllegalArgumentException brokenEscape) {
+            throw new IOException(brokenEscape);
         }
         return values;
     }
 
-    public void edit(Consumer<Properties> change) throws IOException {
+    /** Empty while there is no file, and in place of a damaged one. */
+    public Properties read() throws IOException {
+        Properties values = readIfWhole();
+        // It is judged again under the lock: another game may have put a good one in its place by now.
+        return values != null ? values : edit(unchanged -> {});
+    }
+
+    /** Answers the new contents. The file lock keeps other processes out, but not this one's other threads. */
+    public synchronized Properties edit(Consumer<Properties> change) throws IOException {
         Files.createDirectories(path.getParent());
-        // The file lock keeps other processes out, but not this one's other threads.
-        synchronized (this) {
-            try (FileChannel lock = FileChannel.open(sibling(".lock"), CREATE, WRITE)) {
-                lock.lock();
-                Properties before = read();
-                Properties after = (Properties) before.clone();
-                change.accept(after);
-                if (!after.equals(before)) replaceWith(after);
+        try (FileChannel lock = FileChannel.open(sibling(".lock"), CREATE, WRITE)) {
+            lock.lock();
+            Properties before = readIfWhole();
+            if (before == null) {
+                setAside();
+                before = new Properties();
             }
+            Properties after = (Properties) before.clone();
+            change.accept(after);
+            if (!after.equals(before)) replaceWith(after);
+            return after;
         }
+    }
+
+    private static String sealed(String text) {
+        CRC32 checksum = new CRC32();
+        checksum.update(text.getBytes(UTF_8));
+        return text + SEAL + Long.toHexString(checksum.getValue()) + "\n";
+    }
+
+    /** Null for a damaged file. */
+    private Properties readIfWhole() throws IOException {
+        try {
+            String text = new String(Files.readAllBytes(path), UTF_8);
+            int seal = text.lastIndexOf(SEAL);
+            return seal >= 0 && text.equals(sealed(text.substring(0, seal))) ? parse(text) : null;
+        } catch (NoSuchFileException notYet) {
+            return new Properties();
+        }
+    }
+
+    private void setAside() throws IOException {
+        Path kept = sibling(".damaged");
+        for (int copy = 2; Files.exists(kept); copy++) kept = sibling(".damaged" + copy);
+        Files.move(path, kept);
+        Log.error("cannot read " + path + "; it is kept as " + kept);
     }
 
     private void replaceWith(Properties values) throws IOException {
         StringWriter text = new StringWriter();
         values.store(text, null);
         Path next = sibling(".new");
-        Files.write(next, text.toString().getBytes(UTF_8), CREATE, TRUNCATE_EXISTING, WRITE, SYNC);
+        Files.write(next, sealed(text.toString()).getBytes(UTF_8), CREATE, TRUNCATE_EXISTING, WRITE, SYNC);
         Files.move(next, path, StandardCopyOption.ATOMIC_MOVE);
         try (FileChannel folder = FileChannel.open(path.getParent(), READ)) {
             folder.force(true);

@@ -1,5 +1,7 @@
 package com.plomvik.local;
 
+import static java.nio.charset.StandardCharsets.UTF_8;
+
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -7,7 +9,10 @@ import java.nio.file.StandardOpenOption;
 import java.time.Duration;
 import java.util.Properties;
 
-/** What the player may set in services.properties. The first start writes that file with everything explained. */
+/**
+ * What the player may set in services.properties. The first start writes that file with everything explained;
+ * after that it is the player's, and is never rewritten or moved.
+ */
 final class Settings {
     private static final int DEFAULT_TIMEOUT_MS = 10_000;
     private static final String EXPLANATION = """
@@ -38,7 +43,7 @@ final class Settings {
         Path file = data.resolve("services.properties");
         try {
             if (Files.exists(file)) {
-                values = new PropertyFile(file).read();
+                values = PropertyFile.parse(new String(Files.readAllBytes(file), UTF_8));
             } else {
                 Files.createDirectories(data);
                 Files.writeString(file, EXPLANATION, StandardOpenOption.CREATE_NEW);
