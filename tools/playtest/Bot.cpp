@@ -5,11 +5,15 @@
 
 #include "Observe.h"
 #include "Rig.h"
+#include "app/Settings.h"
+#include "game/hud/TaskBanner.h"
 #include "game/player/Player.h"
 #include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
+#include "game/targets/Rock.h"
 #include "screens/round/GameTimers.h"
+#include "tasks/AchievementManager.h"
 
 namespace aiora::playtest {
 
@@ -75,8 +79,12 @@ private:
 
     Vec2 answerHint() {
         const GameObject* target = bestTarget([this](const GameObject& object) {
+            // The rock hint takes nothing but a rock, even one that is behind the character.
+            if (dynamic_cast<const Rock*>(&object) && fingerArea().contains(onScreen(object.getPosition()))) {
+                return INFINITY;
+            }
             const bool ahead = object.getPosition().x > player_.getPosition().x;
-            return ahead ? 100.f * static_cast<float>(object.getTargetPriority()) + object.getPosition().y : -INFINITY;
+            return ahead ? object.getPosition().y : -INFINITY;
         });
         return target ? aimAt(*target) : launchPoint();
     }
@@ -92,10 +100,12 @@ private:
         return best;
     }
 
-    // Clear of the buttons along the left edge.
-    static Rect fingerArea() {
+    // Clear of the buttons along the left edge, and of the banner that stays up as a button when a set of tasks is done.
+    Rect fingerArea() const {
         const Size window = winSize();
-        return {0.15f * window.width, 0, 0.85f * window.width, window.height};
+        const bool bannerStays = round_.getSettings()->getAchievementManager()->hasCompletedAllActiveTasks();
+        const float top = bannerStays ? 1 - TaskBanner::kHeightShare : 1;
+        return {0.15f * window.width, 0, 0.85f * window.width, top * window.height - 1};
     }
 
     Vec2 onScreen(b2Vec2 point) const { return round_.getCamera()->transform(point); }

@@ -129,10 +129,11 @@ def task_plaque():
     )
 
 
-def amber_band():
-    """The fill of the task plaque, and the banner of a finished task."""
-    paint = linear("#ffe9a0", (0.1, "#ffc94a"), (0.5, "#ffab2e"), (0.5, ORANGE), (0.9, "#f07c1e"), "#c2591a")
-    return fill(box(0, 0, 64, 128), paint) + fill([box(0, 0, 64, 2), box(0, 123, 64, 5)], INK)
+def marble_band():
+    """The fill of the task plaque, and the banner of a finished task: pale, because the game tints it rose and blue."""
+    stone = linear("#fff3d6", (0.5, "#f3dfb8"), (0.5, "#ead2a4"), "#d9bb8a")
+    return group(fill(box(0, 0, 64, 128), stone), fill([box(0, 0, 64, 7), box(0, 117, 64, 7)], GOLD),
+                 fill([box(0, 7, 64, 1.5), box(0, 115.5, 64, 1.5), box(0, 124, 64, 4)], INK))
 
 
 def score_track():
@@ -162,7 +163,7 @@ def outputs():
     yield picture("shopmenu/sydan_tausta.png", 256, 88, corner_tab)
     yield picture("speechballoon.png", 768, 320, speech_balloon)
     yield picture("taskprogress.png", 512, 128, task_plaque)
-    yield picture("taskprogressbar.png", 64, 128, amber_band)
+    yield picture("taskprogressbar.png", 64, 128, marble_band)
     yield picture("levelbar.png", 768, 72, score_track)
     yield picture("levelbar2.png", 756, 72, score_fill)
     yield picture("fadeout.png", 16, 16, flat, "#040b22")

@@ -12,8 +12,6 @@ using namespace engine;
 
 namespace {
 
-// Of the window's height.
-constexpr float kHeightShare = 0.15f;
 constexpr int kContentZ = 2;
 constexpr int kIdleButton = 0;
 constexpr Color kLifeTint{255, 150, 150};

@@ -16,6 +16,8 @@ class TaskBanner {
 public:
     // The banner's button has this id only while it shows that news.
     static constexpr int kOpenTaskListButton = 895432;
+    // Of the window's height.
+    static constexpr float kHeightShare = 0.15f;
 
     TaskBanner(const HudLayout& layout, IPlomButtonListener* listener);
 

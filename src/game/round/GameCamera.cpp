@@ -12,8 +12,13 @@ namespace {
 constexpr float kRiseSeconds = 1.4f;
 // The character stays this far left of the centre, so that the player sees what is coming.
 constexpr float kLookAhead = 6.5f;
+// How far below the character the opening begins, and the lowest line that the view may show.
+constexpr float CAMERA_RISE_AMOUNT = 40;
+constexpr float GROUND_LEVEL = -2;
 // Below this zoom the view is tall enough to need a shorter rise and a higher floor.
 constexpr float kTallViewZoom = 0.85f;
+constexpr float kTallViewRiseAmount = 35;
+constexpr float kTallViewGroundLevel = -1.16f;
 
 // Overshooting the target makes the camera run a little ahead of a fast character.
 float lead(float target, float current) { return target + (target - current) / 5; }
@@ -23,8 +28,8 @@ float lead(float target, float current) { return target + (target - current) / 5
 GameCamera::GameCamera(GameEngine* engine, engine::Size windowSize)
     : Camera(windowSize),
       engine_(engine),
-      riseAmount_(getZoom() < kTallViewZoom ? 35.0f : 40.0f),
-      groundLevel_(getZoom() < kTallViewZoom ? -1.16f : -2.0f) {}
+      riseAmount_(getZoom() < kTallViewZoom ? kTallViewRiseAmount : CAMERA_RISE_AMOUNT),
+      groundLevel_(getZoom() < kTallViewZoom ? kTallViewGroundLevel : GROUND_LEVEL) {}
 
 void GameCamera::update(float dt) {
     Player* player = engine_->getPlayer();

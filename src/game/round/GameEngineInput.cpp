@@ -94,6 +94,7 @@ void GameEngine::cameraFinishedTutorial(bool second) {
 
     hideTutorialText();
     v.tutorialText = BitmapLabel::create(Localization::getStr(prompt.textKey), PU::getDefaultFont());
+    v.tutorialText->setAlignment(TextAlignment::Centre);
     v.tutorialText->setPosition(0.5f * screen.width, prompt.heightShare * screen.height);
     v.tutorialText->setScale(v.gameScene->fontScale() * prompt.scale);
     v.tutorialText->setVisible(false);

@@ -60,6 +60,7 @@ TutorialHandler::~TutorialHandler() = default;
 
 BitmapLabel* TutorialHandler::addCaption(const std::string& text) {
     BitmapLabel* caption = BitmapLabel::create(text, PU::getDefaultFont());
+    caption->setAlignment(TextAlignment::Centre);
     caption->setVisible(false);
     engine_->addChildNode(caption, zOrder_);
     return caption;

@@ -26,19 +26,19 @@ WaveNode::WaveNode(GameEngine* engine, Kind kind, int z) : engine_(engine), kind
     const Level level = engine->getCurrentLevel();
     const std::string picture = levelPicture(level, kind == kOpenSea ? "wavesback.png" : "water.png");
     const float acrossScreen = kind == kOpenSea ? 2.5f : 6;
-    segmentSize_.width = engine->getCamera()->getScreenSize().width / acrossScreen;
+    segmentWidth_ = engine->getCamera()->getScreenSize().width / acrossScreen;
 
     // Two more than fit, for the part-segments at either edge.
     segments_.resize(static_cast<std::size_t>(acrossScreen) + 2);
     for (Sprite*& segment : segments_) {
         segment = Sprite::create(picture);
-        segment->setScale(segmentSize_.width / std::max(segment->getContentSize().width, 1.0f));
+        segment->setScale(segmentWidth_ / std::max(segment->getContentSize().width, 1.0f));
         segment->setAnchorPoint({0, 1});
         // The swamp is shallow enough to see into.
         if (level == LEVEL_4) segment->setOpacity(kind == kFar ? 120 : kind == kMiddle ? 140 : 220);
         engine->addChildNode(segment, z);
     }
-    segmentSize_.height = PU::getH(segments_.front());
+    segmentHeight_ = PU::getH(segments_.front());
 }
 
 void WaveNode::update(float dt) {
@@ -48,7 +48,7 @@ void WaveNode::update(float dt) {
     const Vec2 origin = engine_->getCamera()->transform(b2Vec2(0, 0));
     const float top = topLine(origin.y);
     const float pace = kind_ == kOpenSea ? 0.25f : 1;
-    const float width = segmentSize_.width;
+    const float width = segmentWidth_;
     const float scrolled = phase_ + pace * origin.x - static_cast<float>(kind_) * width * 0.7f;
     const float offset = std::fmod(scrolled, width);
     const auto surfaceAt = [&, height = waveHeight()](float x) {
@@ -95,7 +95,7 @@ float WaveNode::driftPerFrame() const {
 float WaveNode::waveHeight() const {
     const Level level = engine_->getCurrentLevel();
     const bool thick = level == LEVEL_4 || level == LEVEL_5;
-    return segmentSize_.height * (thick ? 0.08f : kind_ == kFar ? 0.1f : 0.15f);
+    return segmentHeight_ * (thick ? 0.08f : kind_ == kFar ? 0.1f : 0.15f);
 }
 
 // The lava reddens in slow pulses, each of its own strength.

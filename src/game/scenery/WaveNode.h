@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
 
 namespace engine {
 class Sprite;
@@ -35,7 +34,8 @@ private:
     GameEngine* engine_;
     Kind kind_;
     std::vector<engine::Sprite*> segments_;
-    engine::Size segmentSize_;
+    float segmentWidth_ = 0;
+    float segmentHeight_ = 0;
     float phase_ = -1000;
     float time_ = 0;
 };
