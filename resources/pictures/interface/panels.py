@@ -4,7 +4,7 @@ The lettering is white, so every ground here is dark or mid-toned.
 """
 
 from kit.outputs import picture
-from kit.palette import GOLD, INK, MARBLE, ORANGE, SKY, TERRACOTTA, TURQUOISE, WHITE, highlight, shadow
+from kit.palette import GOLD, INK, MARBLE, SKY, TERRACOTTA, TURQUOISE, WHITE, highlight, shadow
 from kit.shapes import box, oval, polygon, polyline, star
 from kit.svg import cel, clip, fill, group, line, linear, meander, mirrored, outlined, place, radial
 from pictures.interface.emblems import laurel, volute

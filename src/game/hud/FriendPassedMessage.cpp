@@ -1,5 +1,7 @@
 #include "game/hud/FriendPassedMessage.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/SystemLabel.h"
@@ -14,6 +16,8 @@ namespace {
 // In fractions of the window's height.
 constexpr float kPortraitY = 0.07f;
 constexpr float kCaptionY = kPortraitY + 0.1f;
+// The outline of the bitmap fonts.
+constexpr Color kInk{59, 36, 22};
 
 }  // namespace
 
@@ -25,7 +29,7 @@ FriendPassedMessage::FriendPassedMessage(const HudLayout& layout)
       captionAction_(act::sequence({act::delay(4.5f), act::fadeTo(0.5f, 0)})) {
     caption_->setColor({240, 240, 50});
     caption_->setOpacity(0);
-    caption_->setScale(0.4f * layout.fontScale());
+    caption_->setOutline(kInk, 6);
     caption_->setPosition(layout.at(0.5f, kCaptionY));
 }
 
@@ -39,6 +43,8 @@ void FriendPassedMessage::show(Sprite* ownPortrait, Sprite* friendPortrait, cons
     showPortrait(own_, ownPortrait);
     showPortrait(friend_, friendPortrait);
     caption_->setString(Localization::getStrReplace("passedfriendscore", "%s", friendName));
+    // The system font has no small form to make up for, and a name can be of any length.
+    caption_->setScale(std::min(0.4f * layout_.unit, 0.95f * layout_.window.width / caption_->getContentSize().width));
     flash(caption_, captionAction_);
 }
 

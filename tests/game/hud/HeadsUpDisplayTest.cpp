@@ -1,7 +1,9 @@
 #include "app/Settings.h"
+#include "engine/text/SystemLabel.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "screens/round/ScoreBar.h"
+#include "services/social/FacebookInterfaceAndroid.h"
 #include "support/RoundFixture.h"
 #include "tasks/Achievement.h"
 #include "ui/PU.h"
@@ -41,6 +43,28 @@ TEST_F(HeadsUpDisplayTest, BannersShowOneAfterAnother) {
     EXPECT_TRUE(shows(second->getTitle()));
     frames(290);
     EXPECT_FALSE(shows(second->getTitle()));
+}
+
+TEST_F(HeadsUpDisplayTest, FriendsAreAnnouncedAsTheyArePassedAndALongNameFitsTheWindow) {
+    const std::string longName(80, 'W');
+    fbServerReplyReceived(FB_QUERY_FRIENDS, (longName + "_1_200_1_200;Ino_2_100_1_100;*__40_1_40").c_str());
+    begin();
+    launch();
+    const engine::SystemLabel* caption = nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (!caption) caption = dynamic_cast<engine::SystemLabel*>(child);
+    }
+    ASSERT_NE(caption, nullptr);
+
+    // A friend is passed only in a frame in which the score rises.
+    const auto swingTo = [this](float x) { moveTo({x - 1, 300}, {60, 0}); };
+    swingTo(109.5f);
+    EXPECT_EQ(caption->getOpacity(), 0);
+    swingTo(110.5f);
+    EXPECT_TRUE(shows("You passed Ino!"));
+    swingTo(210.5f);
+    EXPECT_TRUE(shows("You passed " + longName + "!"));
+    EXPECT_LT(PU::getW(caption), kWindow.width);
 }
 
 TEST_F(HeadsUpDisplayTest, TheScoreBarIsRebuiltOnceAfterAReturnToTheForeground) {
