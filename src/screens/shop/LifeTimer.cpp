@@ -24,6 +24,8 @@ namespace {
 constexpr float kBoxWidth = 0.2f;
 constexpr float kBoxHeight = 0.11f;
 
+constexpr float kCountdownScale = 0.8f;
+
 constexpr int kBoxZ = 99;
 constexpr int kHeartZ = 100;
 constexpr int kLivesLabelZ = 101;
@@ -67,8 +69,10 @@ void LifeTimer::addHeartBox(Node* parent, IPlomButtonListener* listener, int id)
 
     livesLabel_ = PU::addLabelCentered(heartBox_, std::to_string(shownLives_), heart_->getPositionX(), 0, 0.6f * heartW,
                                        0.8f * heartH, 0.5f, 0.5f, kLivesLabelZ);
-    timeLabel_ = PU::addLabel(heartBox_, "00:00", PU::getPosOfRightEdge(heart_) + margin, 0, 0.4f * w, 0.9f * heartH, 0,
-                              0.5f, kTimeLabelZ);
+    // On a squarish screen the countdown would otherwise run out of the box and into the number of messages.
+    const float left = PU::getPosOfRightEdge(heart_) + margin;
+    const float room = kBoxWidth * w / 2 - margin - left;
+    timeLabel_ = PU::addLabel(heartBox_, "00:00", left, 0, room / kCountdownScale, 0.9f * heartH, 0, 0.5f, kTimeLabelZ);
     timeScale_ = timeLabel_->getScale();
 }
 
@@ -144,7 +148,7 @@ void LifeTimer::updateUI() {
     const bool full = lives_->hasMaxLives();
     timeLabel_->setString(full ? Localization::getStr("livesfull")
                                : fmt::format("{}:{:02}", shownMinutes_, shownSeconds_));
-    timeLabel_->setScale(full ? timeScale_ : 0.8f * timeScale_);
+    timeLabel_->setScale(full ? timeScale_ : kCountdownScale * timeScale_);
 }
 
 // From the resting size, so that a pulse which cuts another short does not leave the heart swollen.
