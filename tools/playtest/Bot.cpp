@@ -33,7 +33,9 @@ constexpr int kLongestSwing = 240;
 // Swings from the highest thing in reach, and answers the tutorial's hints, which hold the round still.
 class Bot {
 public:
-    explicit Bot(const GameEngine& round) : round_(round), player_(*round.getPlayer()) {}
+    enum class Aim { GoFar, Fall };
+
+    Bot(const GameEngine& round, Aim aim) : round_(round), player_(*round.getPlayer()), aim_(aim) {}
 
     // Where to tap now, if anywhere.
     std::optional<Vec2> decide(int frame) {
@@ -60,6 +62,8 @@ private:
     }
 
     std::optional<Vec2> fly(int frame) {
+        if (aim_ == Aim::Fall) return player_.getRope() ? std::optional(launchPoint()) : std::nullopt;
+
         const b2Vec2 velocity = player_.getVelocity();
         if (player_.getRope()) {
             const bool rising = velocity.x > 0 && velocity.y > kReleaseSlope * velocity.x;
@@ -126,17 +130,16 @@ private:
 
     const GameEngine& round_;
     const Player& player_;
+    Aim aim_;
     b2Vec2 lastPosition_{0, 0};
     float anchorX_ = 0;
     int lastMove_ = 0, lastShot_ = -kLongestSwing, swingStart_ = 0;
 };
 
-}  // namespace
-
-void autoplay(Rig& rig, int frames, const std::function<bool()>& goalMet) {
+void play(Rig& rig, Bot::Aim aim, int frames, const std::function<bool()>& goalMet) {
     const Ref<GameScene> scene = currentRound();
     if (!scene) throw std::runtime_error("no round is on stage");
-    Bot bot(*scene->getGameEngine());
+    Bot bot(*scene->getGameEngine(), aim);
     for (int frame = 0; frame < frames && currentRound() == scene && !scene->isGameOver(); ++frame) {
         if (goalMet && goalMet()) return;
         if (const auto point = frame + 1 < frames ? bot.decide(frame) : std::nullopt) {
@@ -146,6 +149,16 @@ void autoplay(Rig& rig, int frames, const std::function<bool()>& goalMet) {
             rig.frames();
         }
     }
+}
+
+}  // namespace
+
+void autoplay(Rig& rig, int frames, const std::function<bool()>& goalMet) {
+    play(rig, Bot::Aim::GoFar, frames, goalMet);
+}
+
+void giveUp(Rig& rig, int frames, const std::function<bool()>& goalMet) {
+    play(rig, Bot::Aim::Fall, frames, goalMet);
 }
 
 }  // namespace aiora::playtest

@@ -10,4 +10,7 @@ class Rig;
 // It buys nothing.
 void autoplay(Rig& rig, int frames, const std::function<bool()>& goalMet = {});
 
+// The same, but it lets go of the rope and throws no other, unless a hint insists.
+void giveUp(Rig& rig, int frames, const std::function<bool()>& goalMet = {});
+
 }  // namespace aiora::playtest

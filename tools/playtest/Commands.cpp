@@ -28,7 +28,8 @@ const char* const kCommandHelp =
   set message TYPE               adds to the inbox: 0 a request, 1 a life, 2 coins, 4 an unknown kind
   round LEVEL                    starts a new round on level 1 to 6
   autoplay FRAMES                a bot plays until the frames are used or the round is over
-  frames|autoplay N until FIELD OP VALUE
+  giveup FRAMES                  the same, but the bot lets go and falls
+  frames|autoplay|giveup N until FIELD OP VALUE
                                  stops as soon as the state is so, and fails if it never is
   monkey N                       N random events
   escape                         finds the menu by the back key and random buttons, or fails
@@ -149,6 +150,7 @@ Commands commandsFor(Rig& rig, Monkey& monkey) {
         {"set", set},
         {"round", withNumber([&](int level) { startRound(rig, level); })},
         {"autoplay", [&](Words& words) { runFor(rig, words, autoplay); }},
+        {"giveup", [&](Words& words) { runFor(rig, words, giveUp); }},
         {"monkey", withNumber([&](int events) { monkey.play(events); })},
         {"escape", [&](Words&) { monkey.findMenu(); }},
         {"shot", [&](Words& words) { rig.saveShot(words.rest()); }},
