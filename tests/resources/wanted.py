@@ -94,7 +94,7 @@ def text_keys():
 
 def level_files():
     """What every level's folder holds for its scenery."""
-    return {"water.png", *re.findall(r'"(.+?)"', find("LevelScenery.cpp", r"kTextureNames\{[^}]*")[0])}
+    return {"water.png", *re.findall(r'"(.+?)"', find("LevelScenery.cpp", r"Textures names\{[^}]*")[0])}
 
 
 def literal_files():

@@ -1,10 +1,9 @@
-#include "screens/round/GameTimers.h"
-
 #include "app/Settings.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/GetMoreCoins.h"
+#include "screens/round/GameTimers.h"
 #include "support/GameFixture.h"
 
 namespace aiora {
@@ -12,6 +11,8 @@ namespace {
 
 constexpr int kBuyContinue = 8988;
 constexpr int kBuyRopes = 8990;
+constexpr int kGoToNextLevel = 8992;
+constexpr int kKeepPlaying = 8993;
 
 class GameTimersTest : public testing_support::GameFixture {
 protected:
@@ -70,6 +71,17 @@ TEST_F(GameTimersTest, ARopePackAddsFiveRopesAndRaisesThePrice) {
     backKey();
     EXPECT_FALSE(roundIsHeld());
     EXPECT_EQ(player()->getCoins(), 500);
+}
+
+TEST_F(GameTimersTest, TheEndOfTheLastLevelLeadsNowhereAndIgnoresTheBackKey) {
+    settings()->setCurrentLevel(LEVEL_5);
+    scene->updateScore(2'000'001, 0, 0, false);
+    EXPECT_EQ(findButton(kGoToNextLevel), nullptr);
+
+    backKey();
+    EXPECT_TRUE(roundIsHeld());
+    press(kKeepPlaying);
+    EXPECT_FALSE(roundIsHeld());
 }
 
 }  // namespace

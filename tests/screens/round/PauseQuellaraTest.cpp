@@ -1,13 +1,16 @@
-#include "screens/round/PauseQuellara.h"
-
+#include "app/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "game/round/GameScene.h"
 #include "screens/menu/BuyComplete.h"
 #include "screens/menu/GetMoreCoins.h"
 #include "screens/menu/MenuSceneQuellara.h"
+#include "screens/round/PauseQuellara.h"
 #include "screens/shop/TaskList.h"
+#include "services/promotions/PlomAds2InterfaceAndroid.h"
 #include "support/GameFixture.h"
 #include "ui/PlomDialog.h"
+#include "ui/SlideMenu.h"
 
 namespace aiora {
 namespace {
@@ -68,6 +71,30 @@ TEST_F(PauseQuellaraTest, ARewardLeavesNoExitDialogBehind) {
     backKey();
     EXPECT_EQ(shown<PlomDialog>(), nullptr);
     EXPECT_TRUE(scene->isPauseLayerVisible());
+}
+
+TEST_F(PauseQuellaraTest, ThePromotionsTurnByThemselvesAndReturnAfterAReload) {
+    const auto picture = std::make_shared<engine::Image>(engine::Image{4, 4, std::vector<std::uint8_t>(64, 255)});
+    for (int id : {1, 2}) {
+        settings()->getPlomAds2()->adReceivedSuccessfully(id, "https://example.org", picture);
+        settings()->getPlomAds2()->showAdWithId(id, false);
+    }
+    scene->resumeGame();
+    scene->pause();
+    const SlideMenu* carousel = shown<SlideMenu>();
+    ASSERT_NE(carousel, nullptr);
+
+    // A rest of 91 frames, a slow move of 101, another rest, and a quick way back.
+    for (const auto& [wait, position] : {std::pair{89, 0}, {110, 1}, {80, 1}, {45, 0}}) {
+        frames(wait);
+        EXPECT_FLOAT_EQ(carousel->getSlidePos(), position);
+    }
+
+    scene->enterForeground();
+    frames(115);
+    EXPECT_EQ(shown<SlideMenu>(), nullptr);
+    frames(10);
+    EXPECT_NE(shown<SlideMenu>(), nullptr);
 }
 
 }  // namespace
