@@ -1,10 +1,14 @@
 #include "JavaHost.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "app/BuildConfig.h"
 #include "engine/core/Log.h"
@@ -30,29 +34,57 @@ constexpr std::array kVmOptions{
     // Signals and standard output remain the game's.
     "-Xrs",
     "-XX:+DisplayVMOutputToStderr",
-    // The JVM fences in the stack of the thread that starts it, and the graphics driver needs the usual room.
+    // The JVM fences in the stack of the game's thread, and the graphics driver needs the usual room.
     "-Xss8m",
     "-Djava.awt.headless=true",
 };
 
-// A starting JVM takes its encoding of file names from the thread's locale, which must be UTF-8 for any data folder
-// to be found. It also switches the process to the user's locale, in which "0.5" may no longer read as a number.
-class StartingLocale {
-public:
-    StartingLocale() = default;
-    StartingLocale(const StartingLocale&) = delete;
-    StartingLocale& operator=(const StartingLocale&) = delete;
-    ~StartingLocale() {
-        uselocale(threadLocale_);
-        if (utf8_) freelocale(utf8_);
-        std::setlocale(LC_ALL, processLocale_.c_str());
-    }
+using CreateJavaVm = decltype(&JNI_CreateJavaVM);
 
-private:
-    std::string processLocale_ = std::setlocale(LC_ALL, nullptr);
-    locale_t utf8_ = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    locale_t threadLocale_ = uselocale(utf8_);
-};
+// Set only on the thread that starts the JVM, and only until it has an outcome.
+thread_local std::promise<JavaVM*>* awaitedVm = nullptr;
+
+// A JVM that finds itself short of memory, or at odds with the user's JAVA_TOOL_OPTIONS, does not return an error: it
+// calls this hook and then ends the process. By never returning, the hook costs only the starting thread.
+void JNICALL onVmAbort() {
+    if (!awaitedVm) return;
+    awaitedVm->set_value(nullptr);
+    while (true) pause();
+}
+
+void runStartingThread(CreateJavaVm create, std::vector<std::string> texts, std::promise<JavaVM*> outcome) {
+    texts.emplace_back("abort");
+    std::vector<JavaVMOption> options;
+    options.reserve(texts.size());
+    for (std::string& text : texts) options.push_back({text.data(), nullptr});
+    options.back().extraInfo = reinterpret_cast<void*>(&onVmAbort);
+    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_TRUE};
+
+    // The JVM takes its encoding of file names from the thread's locale: only UTF-8 finds every data folder.
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    uselocale(utf8);
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    awaitedVm = &outcome;
+    const bool started = create(&vm, &env, &arguments) == JNI_OK;
+    awaitedVm = nullptr;
+    if (started) vm->DetachCurrentThread();
+    uselocale(LC_GLOBAL_LOCALE);
+    if (utf8) freelocale(utf8);
+    outcome.set_value(started ? vm : nullptr);
+}
+
+// Null when the JVM gives up, which it explains on standard error.
+JavaVM* startVm(CreateJavaVm create, std::vector<std::string> options) {
+    // The JVM switches the process to the user's locale, in which "0.5" may no longer read as a number.
+    const std::string processLocale = std::setlocale(LC_ALL, nullptr);
+    std::promise<JavaVM*> outcome;
+    std::future<JavaVM*> awaited = outcome.get_future();
+    std::thread(runStartingThread, create, std::move(options), std::move(outcome)).detach();
+    JavaVM* vm = awaited.get();
+    std::setlocale(LC_ALL, processLocale.c_str());
+    return vm;
+}
 
 std::nullptr_t playOffline(std::string_view reason) {
     log::error("Playing offline, because Java cannot start: {}", reason);
@@ -83,18 +115,13 @@ JNIEnv* createVm(const fs::path& jar, bool checkJni) {
     void* create = library ? dlsym(library, "JNI_CreateJavaVM") : nullptr;
     if (!create) return playOffline(dlerror());
 
-    std::vector<std::string> texts(kVmOptions.begin(), kVmOptions.end());
-    texts.push_back("-Djava.class.path=" + jar.string());
-    if (checkJni) texts.push_back("-Xcheck:jni");
-    std::vector<JavaVMOption> options;
-    for (std::string& text : texts) options.push_back({text.data(), nullptr});
-    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_TRUE};
-
-    const StartingLocale locale;
-    JavaVM* vm = nullptr;
+    std::vector<std::string> options(kVmOptions.begin(), kVmOptions.end());
+    options.push_back("-Djava.class.path=" + jar.string());
+    if (checkJni) options.emplace_back("-Xcheck:jni");
+    JavaVM* vm = startVm(reinterpret_cast<CreateJavaVm>(create), std::move(options));
     void* env = nullptr;
-    const jint result = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(create)(&vm, &env, &arguments);
-    return result == JNI_OK ? static_cast<JNIEnv*>(env) : playOffline(fmt::format("JNI error {}", result));
+    if (!vm || vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return playOffline("the JVM gave up");
+    return static_cast<JNIEnv*>(env);
 }
 
 // The library learns of the JVM only during this call, so the environment is passed by hand.

@@ -2,6 +2,7 @@
 // and the callbacks among them may run on any thread, several at once.
 
 #include "app/Startup.h"
+#include "engine/Engine.h"
 #include "engine/jni/Jni.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/messages/PlomMsgAndroid.h"
@@ -34,15 +35,20 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return jni::kVersion;
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_app_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
-    aiora::startGame(width, height);
+JNIEXPORT void JNICALL Java_com_plomvik_app_GameRenderer_nativeInit(JNIEnv* env, jclass, jint width, jint height) {
+    if (Engine::current()) {
+        aiora::startGame(width, height);
+    } else if (const auto failure = jni::findClass(env, "java/lang/IllegalStateException")) {
+        env->ThrowNew(failure.get(), "the host has not created the engine");
+    }
 }
 
 JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_actionComplete(JNIEnv*, jclass, jint action) {
     aiora::actionComplete(action, 0);
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_actionCompleteWithUserdata(JNIEnv*, jclass, jint action, jint userdata) {
+JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_actionCompleteWithUserdata(JNIEnv*, jclass, jint action,
+                                                                                       jint userdata) {
     aiora::actionComplete(action, userdata);
 }
 
@@ -50,17 +56,21 @@ JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_stateChanged(JNIEnv*
     aiora::stateChanged(state);
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_scoreDataAcquired(JNIEnv* env, jclass, jstring list, jint scoreType) {
+JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_scoreDataAcquired(JNIEnv* env, jclass, jstring list,
+                                                                              jint scoreType) {
     aiora::scoreDataAcquired(Chars(env, list), scoreType);
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_profilePictureAcquired(JNIEnv* env, jclass, jstring id, jbyteArray picture, jint length, jint scoreType) {
+JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_profilePictureAcquired(JNIEnv* env, jclass, jstring id,
+                                                                                   jbyteArray picture, jint length,
+                                                                                   jint scoreType) {
     const Chars bytes(env, picture, length);
     if (picture && !bytes) return;
     aiora::pictureDataAcquired(Chars(env, id), bytes, length, scoreType);
 }
 
-JNIEXPORT jstring JNICALL Java_com_plomvik_common_PlomFacebook_calculateCheckSum(JNIEnv* env, jclass, jstring id, jint score, jint level) {
+JNIEXPORT jstring JNICALL Java_com_plomvik_common_PlomFacebook_calculateCheckSum(JNIEnv* env, jclass, jstring id,
+                                                                                 jint score, jint level) {
     return jni::toJavaString(env, aiora::calculateCheckSumAndroid(Chars(env, id), score, level)).release();
 }
 
@@ -68,15 +78,19 @@ JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_forceHideScoreTable(
     aiora::forceHideScoreLayer();
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_requestDialogCompleted(JNIEnv* env, jclass, jint dialogId, jint requestType, jboolean success, jstring receivers) {
+JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_requestDialogCompleted(JNIEnv* env, jclass, jint dialogId,
+                                                                                   jint requestType, jboolean success,
+                                                                                   jstring receivers) {
     aiora::requestDialogFinished(dialogId, requestType, success != JNI_FALSE, Chars(env, receivers));
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_reportQueryResult(JNIEnv* env, jclass, jstring reply, jint queryType) {
+JNIEXPORT void JNICALL Java_com_plomvik_common_PlomFacebook_reportQueryResult(JNIEnv* env, jclass, jstring reply,
+                                                                              jint queryType) {
     aiora::fbServerReplyReceived(queryType, Chars(env, reply));
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_common_PlomGetJar_purchaseComplete(JNIEnv* env, jclass, jstring productId, jint amount) {
+JNIEXPORT void JNICALL Java_com_plomvik_common_PlomGetJar_purchaseComplete(JNIEnv* env, jclass, jstring productId,
+                                                                           jint amount) {
     aiora::purchaseComplete(Chars(env, productId), amount);
 }
 
@@ -84,7 +98,8 @@ JNIEXPORT void JNICALL Java_com_plomvik_common_PlomAdmob_adReceivedSuccessfully(
     aiora::adReceivedSuccessfully(adType);
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_common_PlomAdmob_adFailedToReceive(JNIEnv* env, jclass, jint adType, jstring error) {
+JNIEXPORT void JNICALL Java_com_plomvik_common_PlomAdmob_adFailedToReceive(JNIEnv* env, jclass, jint adType,
+                                                                           jstring error) {
     aiora::failedToReceiveAd(adType, Chars(env, error));
 }
 
@@ -104,7 +119,8 @@ JNIEXPORT jboolean JNICALL Java_com_plomvik_common_PlomAds2_isAdWithIdAlreadyDow
     return aiora::isAdWithIdAlreadyDownloaded(id);
 }
 
-JNIEXPORT void JNICALL Java_com_plomvik_common_PlomAds2_adDataAcquired(JNIEnv* env, jclass, jint id, jstring url, jbyteArray picture, jint length) {
+JNIEXPORT void JNICALL Java_com_plomvik_common_PlomAds2_adDataAcquired(JNIEnv* env, jclass, jint id, jstring url,
+                                                                       jbyteArray picture, jint length) {
     const Chars bytes(env, picture, length);
     if (picture && !bytes) return;
     aiora::adDataReceived(id, Chars(env, url), bytes, length);

@@ -52,7 +52,8 @@ std::string join(const std::vector<std::string>& pieces, char separator) {
 
 int leadingInt(const std::string& text) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
 }
 
 std::string queryValue(std::string_view value) {
@@ -71,6 +72,7 @@ std::string queryValue(std::string_view value) {
 
 std::string queryList(const std::vector<std::string>& values) {
     std::vector<std::string> encoded;
+    encoded.reserve(values.size());
     for (const std::string& value : values) encoded.push_back(queryValue(value));
     return join(encoded, ',');
 }

@@ -110,7 +110,8 @@ TEST_F(Jni, AllCallbacksArriveFromAJavaThreadAndBadArgumentsAreDropped) {
     EXPECT_THAT(dialog.receiverIds, ElementsAre("11", "12"));
     EXPECT_EQ(log.count("Ad received successfully: 3"), 1);
     EXPECT_EQ(log.count("Failed to receive ad: no fill"), 1);
-    EXPECT_THAT(settings()->getPlomAds2()->getVisibleAds(), ElementsAre(testing::Field(&PlomAd2::url, "https://a.example")));
+    EXPECT_THAT(settings()->getPlomAds2()->getVisibleAds(),
+                ElementsAre(testing::Field(&PlomAd2::url, "https://a.example")));
     EXPECT_FALSE(isAdWithIdAlreadyDownloaded(8));
 
     settle();
@@ -118,6 +119,14 @@ TEST_F(Jni, AllCallbacksArriveFromAJavaThreadAndBadArgumentsAreDropped) {
     EXPECT_TRUE(settings()->getPictureDataHolder()->getPictureForId("11"));
     EXPECT_FALSE(settings()->getPictureDataHolder()->getPictureForId("bad"));
     EXPECT_EQ(settings()->getMsgStore()->getMessages().at(0).senderName, "Half \uFFFD");
+}
+
+TEST_F(Jni, TheFirstSurfaceThatJavaReportsLaunchesTheGame) {
+    callStatic(kProbe, "createSurface", 640, 400);
+    callStatic(kProbe, "createSurface", 320, 200);
+    frames();
+    EXPECT_NE(engine::Director::get().getRunningScene(), nullptr);
+    EXPECT_EQ(engine::winSize().width, 640);
 }
 
 TEST_F(Jni, TextCrossesUnharmed) {
@@ -135,7 +144,8 @@ TEST_F(Jni, AFailureDoesNotSpoilTheNextCall) {
     EXPECT_EQ(callStatic<std::string>(kProbe, "fail"), "");
     EXPECT_FALSE(callStatic<bool>(kProbe, "noSuchMethod", 1));
     callStatic("com/plomvik/NoSuchClass", "method");
-    EXPECT_THAT(BaseClassAndroid::getPropertyFromPlatform("version"), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_THAT(BaseClassAndroid::getPropertyFromPlatform("version"),
+                testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
 }
 
 TEST_F(Jni, TheMainThreadLeavesNoReferencesBehind) {

@@ -27,6 +27,7 @@ protected:
         startAs(kName);
         std::ofstream(dataPath("account.properties")) << "id=777\nsocial.loggedIn=true\n#crc32=17ca68ac\n";
         startAs(kName, "server.salt=salt\nserver.address=" + address + "/api/\n" + settingLines);
+        engine::jni::callStatic(kProbe, "skipFirstRefresh");
     }
 
     void askBothServers() {

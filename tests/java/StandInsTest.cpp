@@ -30,7 +30,7 @@ using testing::IsEmpty;
 
 class StandIns : public testing_support::JavaFixture {
 protected:
-    // As the main menu does when it opens.
+    // As the main menu does when the player comes back to it.
     void refresh() {
         social()->fetchFriendScoresQuery();
         settings()->getPlomMsg()->fetchMessagesFromServer();
@@ -69,6 +69,32 @@ TEST_F(StandIns, TwoPlayersOnOneStoreSeeEachOthersScores) {
     refresh();
     EXPECT_EQ(social()->getUniqueID(), annsId);
     EXPECT_THAT(ranking(LEVEL_2), ElementsAre("cid the 2nd 9000", "Ann & Bo=b#1 🦉 0"));
+}
+
+TEST_F(StandIns, APlayerWhoIsStillLoggedInFindsFriendsAndMessagesInTheFirstMenu) {
+    startAs("Ann");
+    logIn();
+    const std::string annsId = social()->getUniqueID();
+    startAs("Bo");
+    logIn();
+    settings()->getPlomMsg()->sendNewMessage(MESSAGE_LIFE_GIFT, "", annsId);
+    settle();
+
+    startAs("Ann");
+    launchMenu();
+    settle();
+    EXPECT_EQ(ranking(LEVEL_1).size(), 2u);
+    EXPECT_EQ(inbox().size(), 1u);
+}
+
+TEST_F(StandIns, WhoeverMayWriteToTheStoreMayLockItsFiles) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder store;
+    fs::permissions(store.path(), fs::perms::all);
+    startAs("Ann", "store=" + store.path());
+    logIn();
+    const fs::perms rights = fs::status(store.path() + "/scores.properties.lock").permissions();
+    EXPECT_EQ(rights & (fs::perms::others_write | fs::perms::others_exec), fs::perms::others_write);
 }
 
 TEST_F(StandIns, ALifeIsRequestedGivenAndCollectedAcrossRestarts) {

@@ -31,7 +31,10 @@ public final class PlomFacebook {
     }
 
     public static boolean currentlyLogged() {
-        return Services.get().account.isLoggedIn();
+        Services services = Services.get();
+        // A starting game fetches no scores or messages until it is told to, and this question shows that it listens.
+        if (services.account.takeRestoredLogin()) services.workers.callBackLater(() -> actionComplete(REFRESH));
+        return services.account.isLoggedIn();
     }
 
     public static String getUserID() {

@@ -5,6 +5,7 @@ import java.nio.file.Path;
 import java.util.List;
 import java.util.Properties;
 import java.util.concurrent.ThreadLocalRandom;
+import java.util.concurrent.atomic.AtomicBoolean;
 
 /**
  * The local player: an id drawn at the first sign-in, and the two sign-ins, which last across restarts.
@@ -20,6 +21,7 @@ public final class Account {
     public final String accessToken = Long.toHexString(ThreadLocalRandom.current().nextLong());
 
     private final PropertyFile file;
+    private final AtomicBoolean restoredLogin = new AtomicBoolean();
     private volatile Properties stored = new Properties();
     private volatile List<String> friendIds = List.of();
 
@@ -31,6 +33,7 @@ public final class Account {
         } catch (IOException problem) {
             Log.error("Starting signed out: " + problem);
         }
+        restoredLogin.set(isLoggedIn());
     }
 
     public String id() {
@@ -39,6 +42,11 @@ public final class Account {
 
     public boolean isLoggedIn() {
         return isSet(LOGGED_IN);
+    }
+
+    /** True once, when the run began with the login of an earlier one. */
+    public boolean takeRestoredLogin() {
+        return restoredLogin.getAndSet(false);
     }
 
     public void setLoggedIn(boolean loggedIn) throws IOException {

@@ -11,11 +11,15 @@ import java.io.IOException;
 import java.io.StringReader;
 import java.io.StringWriter;
 import java.nio.channels.FileChannel;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.attribute.PosixFilePermission;
+import java.nio.file.attribute.PosixFilePermissions;
 import java.util.Properties;
+import java.util.Set;
 import java.util.function.Consumer;
 import java.util.zip.CRC32;
 
@@ -63,7 +67,7 @@ public final class PropertyFile {
     /** Answers the new contents. The file lock keeps other processes out, but not this one's other threads. */
     public synchronized Properties edit(Consumer<Properties> change) throws IOException {
         Files.createDirectories(path.getParent());
-        try (FileChannel lock = FileChannel.open(sibling(".lock"), CREATE, WRITE)) {
+        try (FileChannel lock = FileChannel.open(lockFile(), WRITE)) {
             lock.lock();
             Properties before = readIfWhole();
             if (before == null) {
@@ -75,6 +79,21 @@ public final class PropertyFile {
             if (!after.equals(before)) replaceWith(after);
             return after;
         }
+    }
+
+    /** Locking needs the right to write, which friends under other user names get wherever the folder gives it. */
+    private Path lockFile() throws IOException {
+        Path lock = sibling(".lock");
+        try {
+            Files.createFile(lock);
+            Set<PosixFilePermission> rights = Files.getPosixFilePermissions(path.getParent());
+            rights.removeAll(PosixFilePermissions.fromString("--x--x--x"));
+            Files.setPosixFilePermissions(lock, rights);
+        } catch (FileSystemException problem) {
+            // It was there already, or its file system keeps no rights.
+            if (!Files.exists(lock)) throw problem;
+        }
+        return lock;
     }
 
     private static String sealed(String text) {

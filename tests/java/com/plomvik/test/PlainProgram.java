@@ -1,5 +1,6 @@
 package com.plomvik.test;
 
+import com.plomvik.app.GameRenderer;
 import com.plomvik.common.PlomAds2;
 import com.plomvik.common.PlomFacebook;
 
@@ -14,6 +15,12 @@ public final class PlainProgram {
         expect(true, PlomFacebook.calculateCheckSum("123", Integer.MAX_VALUE, 1).matches("[0-9a-f]{32}"));
         expect("false -3", Probe.callEveryCallback());
         expect(false, PlomAds2.isAdWithIdAlreadyDownloaded(7));
+        try {
+            GameRenderer.nativeInit(800, 480);
+            throw new AssertionError("the game claims to have started without an engine");
+        } catch (IllegalStateException refused) {
+            expect("the host has not created the engine", refused.getMessage());
+        }
     }
 
     private static void expect(Object expected, Object actual) {

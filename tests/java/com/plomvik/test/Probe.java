@@ -4,6 +4,7 @@ import static com.plomvik.common.PlomAdmob.adFailedToReceive;
 import static com.plomvik.common.PlomAdmob.adReceivedSuccessfully;
 import static com.plomvik.common.PlomAdmob.vungleAdWatchedSuccessfully;
 
+import com.plomvik.app.GameRenderer;
 import com.plomvik.common.PlomAds2;
 import com.plomvik.common.PlomFacebook;
 import com.plomvik.common.PlomGetJar;
@@ -65,6 +66,10 @@ public final class Probe {
         return PlomAds2.isAdWithIdAlreadyDownloaded(7) + " " + PlomFacebook.calculateCheckSum(null, 1, 1);
     }
 
+    public static void createSurface(int width, int height) {
+        GameRenderer.nativeInit(width, height);
+    }
+
     public static String codePoints(String text) {
         return text.codePoints().mapToObj(Integer::toHexString).collect(Collectors.joining(" "));
     }
@@ -82,6 +87,10 @@ public final class Probe {
 
     public static String fail() {
         throw new IllegalStateException("as asked");
+    }
+
+    public static void skipFirstRefresh() {
+        Services.get().account.takeRestoredLogin();
     }
 
     public static String askScoreServer(String query) {
