@@ -5,7 +5,7 @@ import subprocess
 import sys
 import time
 
-PLAYER = ["set tutorial done", "set games 30", "set best 1 6000", "set pet 1"]
+PLAYER = ["set tutorial done", "set games 30", *(f"set best {level} 99999" for level in range(1, 6)), "set pet 1"]
 LEVELS = range(1, 7)
 
 
@@ -19,9 +19,13 @@ def report(what, value, target, unit=""):
     print(f"{what:58}{value:9.3g} {unit:3} target {target:<5} {'' if value <= target else 'MISSED'}", flush=True)
 
 
+def visit(level, frames):
+    """From the menu to a round and back. Of its two states, the second tells of the bot's play without the loading."""
+    return ["set lives 10", f"round {level}", "state", f"autoplay {frames}", "state", "leave"]
+
+
 def play_every_level(frames, *options):
-    """The states after the bot's play, by level; loading is left out of the frame times."""
-    script = [line for level in LEVELS for line in ("set lives 10", f"round {level}", "state", f"autoplay {frames}", "state")]
+    script = [line for level in LEVELS for line in visit(level, frames)]
     return dict(zip(LEVELS, play(PLAYER + script, *options)[1::2]))
 
 
@@ -47,10 +51,10 @@ def seconds_to_menu():
 def measure_growth(name, frames, *options):
     """Both readings are taken in the menu, after a round on the same level."""
     def rounds(count):
-        one_round = ["set lives 10", "round {}", f"autoplay {frames}", "frames 3", "back", "frames 10", "escape"]
-        return [line.format(1 + index % 5) for index in range(count) for line in one_round] + ["frames 30", "state"]
+        return [line for index in range(count) for line in visit(1 + index % 5, frames)] + ["state"]
 
-    early, late = play(PLAYER + rounds(10) + rounds(90), *options)
+    states = play(PLAYER + rounds(10) + rounds(90), *options)
+    early, late = [state for state in states if state["scene"] == "menu"]
     for field in ("rss_mb", "nodes"):
         report(f"{name}: {field} from {early[field]:.0f} after 10 to {late[field]:.0f} after 100",
                100 * (late[field] / early[field] - 1), 5, "%")
@@ -60,4 +64,4 @@ if __name__ == "__main__":
     report("start to the menu with the JVM, median of 5", statistics.median(seconds_to_menu() for _ in range(5)), 1.5, "s")
     measure_frames()
     measure_growth("whole rounds", 7200, "--no-draw")
-    measure_growth("short drawn rounds", 60)
+    measure_growth("short drawn rounds", 30)

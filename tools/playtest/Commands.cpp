@@ -27,6 +27,7 @@ const char* const kCommandHelp =
   set multiplier N               finishes and claims tasks until the score multiplier is N
   set message TYPE               adds to the inbox: 0 a request, 1 a life, 2 coins, 4 an unknown kind
   round LEVEL                    starts a new round on level 1 to 6
+  leave                          goes from a round straight to the menu
   autoplay FRAMES                a bot plays until the frames are used or the round is over
   giveup FRAMES                  the same, but the bot lets go and falls
   frames|autoplay|giveup N until FIELD OP VALUE
@@ -151,6 +152,7 @@ Commands commandsFor(Rig& rig, Monkey& monkey) {
         {"round", withNumber([&](int level) { startRound(rig, level); })},
         {"autoplay", [&](Words& words) { runFor(rig, words, autoplay); }},
         {"giveup", [&](Words& words) { runFor(rig, words, giveUp); }},
+        {"leave", [&](Words&) { leaveRound(rig); }},
         {"monkey", withNumber([&](int events) { monkey.play(events); })},
         {"escape", [&](Words&) { monkey.findMenu(); }},
         {"shot", [&](Words& words) { rig.saveShot(words.rest()); }},

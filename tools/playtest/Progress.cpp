@@ -135,4 +135,11 @@ void startRound(Rig& rig, int level) {
     rig.finishLoading();
 }
 
+void leaveRound(Rig& rig) {
+    GameScene* scene = currentRound();
+    if (!scene) throw std::runtime_error("no round is on stage");
+    scene->menuExitCallback(nullptr, true);
+    rig.finishLoading();
+}
+
 }  // namespace aiora::playtest

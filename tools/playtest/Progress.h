@@ -26,5 +26,7 @@ void addMessage(int type);
 
 // From the menu or a round; runs until the new round is on stage.
 void startRound(Rig& rig, int level);
+// From a round, whatever it shows; runs until the menu is on stage.
+void leaveRound(Rig& rig);
 
 }  // namespace aiora::playtest

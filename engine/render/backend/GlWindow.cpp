@@ -1,6 +1,7 @@
 #include "engine/render/backend/GlWindow.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,15 @@ template <class T>
 T* orFail(T* object, const char* problem) {
     if (!object) throw std::runtime_error(std::string(problem) + ": " + SDL_GetError());
     return object;
+}
+
+// A software rasteriser allocates and frees megabytes in every frame. Were they handed back to the system each time,
+// faulting them in again would cost more than the drawing. Blocks as large as pictures do go back at once.
+void keepFrameMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
 }
 
 SDL_Window* createWindow(const char* title, Size size, GlWindow::Kind kind) {
@@ -51,7 +61,9 @@ GlWindow::Video::~Video() {
 GlWindow::GlWindow(const char* title, Size size, Kind kind)
     : video_(kind),
       window_(orFail(createWindow(title, size, kind), "cannot open a window with OpenGL ES 3"), SDL_DestroyWindow),
-      context_(orFail(SDL_GL_CreateContext(window_.get()), "OpenGL ES 3 is not available"), SDL_GL_DeleteContext) {}
+      context_(orFail(SDL_GL_CreateContext(window_.get()), "OpenGL ES 3 is not available"), SDL_GL_DeleteContext) {
+    keepFrameMemory();
+}
 
 Size GlWindow::getSurfaceSize() const {
     int width = 0, height = 0;
