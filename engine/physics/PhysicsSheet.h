@@ -27,10 +27,13 @@ struct PhysicsEntry {
     std::vector<Circle> circles;
 };
 
-// One sheet of a ".pshs" document:
-// <document><sheet name="" image="" scale="2"><sprite name="" x="" y="" width="" height="">
-// <body type="dynamic" density="" friction="" restitution=""><polygon points="x,y x,y x,y"/><circle x="" y=""
-// radius=""/>
+// One sheet of a ".pshs" document, which keeps the artist's pictures and their shapes together:
+//   <document>
+//     <sheet name="" image="" scale="2">
+//       <sprite name="" x="" y="" width="" height="">
+//         <body type="dynamic" density="" friction="" restitution="">
+//           <polygon points="x,y x,y x,y"/>
+//           <circle x="" y="" radius=""/>
 class PhysicsSheet {
 public:
     // Read once. A document or sheet that cannot be read has no entries.

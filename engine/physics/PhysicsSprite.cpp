@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsSheet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -47,8 +49,8 @@ b2Body* PhysicsSprite::createBody(b2World& world, float pointsPerMetre) const {
     const Vec2 metresPerPixel = pointsPerPixel_ / pointsPerMetre;
     const auto toMetres = [&](Vec2 pixel) { return b2Vec2(pixel.x * metresPerPixel.x, pixel.y * metresPerPixel.y); };
     for (const auto& corners : entry_.polygons) {
-        std::vector<b2Vec2> vertices;
-        for (const Vec2 corner : corners) vertices.push_back(toMetres(corner));
+        std::vector<b2Vec2> vertices(corners.size());
+        std::ranges::transform(corners, vertices.begin(), toMetres);
         b2PolygonShape polygon;
         polygon.Set(vertices.data(), static_cast<int>(vertices.size()));
         addFixture(*body, polygon, entry_);

@@ -21,6 +21,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::of(b2Body* body) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps its user data as an integer.
     return reinterpret_cast<GameObject*>(body->GetUserData().pointer);
 }
 

@@ -20,6 +20,7 @@ namespace aiora {
 class Camera;
 class GameEngine;
 
+// What a fixture is made of.
 struct Material {
     float density = 1;
     float friction = 0.5f;
@@ -42,6 +43,7 @@ public:
 
     void setGameEngine(GameEngine* engine) { engine_ = engine; }
 
+    // The remove factor is how many camera widths the object may fall behind. Without a file it has no sprite.
     void init(float removeFactor, b2Vec2 position, b2Vec2 halfSize, b2BodyType type, const std::string& spriteFile,
               int z, Material material);
     void initWithRect(b2Vec2 position, b2Vec2 halfSize, b2BodyType type, const std::string& spriteFile,

@@ -45,7 +45,8 @@ float hundredthsBelow(int seconds) {
 
 float offsetWithin(float length) {
     const int whole = static_cast<int>(length);
-    return static_cast<float>(RandomEngine::randomIntS(0, whole - 1) - whole / 2);
+    const int offset = RandomEngine::randomIntS(0, whole - 1) - whole / 2;
+    return static_cast<float>(offset);
 }
 
 float burstSize(int value) {

@@ -13,7 +13,8 @@ struct LimbPlace {
     engine::Vec2 anchor;
 };
 
-// The build of one character, fitted to its pictures.
+// The build of one character, fitted to its pictures. What a plan leaves out is as the hero has it, except that a limb
+// without a place is not built.
 struct BodyPlan {
     std::string_view texture;
     float size = 1.4f;

@@ -18,6 +18,11 @@ constexpr int kPetZ = 12;
 // Left of this the player is still on the starting arch, and the pet only flutters.
 constexpr float kStartX = 10;
 const b2Vec2 kFlutter(0.5f, 0.5f);
+constexpr Material kPetMaterial{.density = 0.4f, .friction = 0.5f, .restitution = 0.1f};
+
+float changePetSpeedDelta(float speed, float wanted, float maxChange) {
+    return std::clamp(wanted, speed - maxChange, speed + maxChange);
+}
 
 }  // namespace
 
@@ -28,7 +33,7 @@ void PetInGame::init() {
     petScale_ = pet_->getScaleInGame();
     sizeFactor_ = std::max(0.0f, petScale_ - 1) * 0.15f + 1;
     GameObject::init(100, player_->getRopeLocation() + sizeFactor_ * b2Vec2(1, 3.5f), {petScale_, petScale_},
-                     b2_dynamicBody, pet_->getTexture() + ".png", kPetZ, {0.4f, 0.5f, 0.1f});
+                     b2_dynamicBody, pet_->getTexture() + ".png", kPetZ, kPetMaterial);
 }
 
 void PetInGame::update(float dt) {
@@ -98,8 +103,9 @@ b2Vec2 PetInGame::chase(b2Vec2 goal) {
 }
 
 void PetInGame::setPetSpeedWithDelta(b2Vec2 velocity, float maxChange) {
-    const b2Vec2 limit(maxChange, maxChange);
-    body_->SetLinearVelocity(getVelocity() + b2Clamp(velocity - getVelocity(), -limit, limit));
+    const auto [x, y] = getVelocity();
+    body_->SetLinearVelocity(
+        {changePetSpeedDelta(x, velocity.x, maxChange), changePetSpeedDelta(y, velocity.y, maxChange)});
 }
 
 // The faster it flies, the more it leans and the quicker it flaps.

@@ -17,6 +17,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kFireZ = 1;
+constexpr int kSmokeZ = 0;
 constexpr float kBurnOutSeconds = 5;
 
 // The further away, the smaller, slower and quieter.
@@ -67,7 +69,7 @@ void MeteorForBackground::initMeteor(Vec2 point, Node* layer, bool playSound) {
     sprite_->runAction(act::repeatForever(act::moveBy(depth.crossingSeconds, crossing)));
 
     const float reach = camera.getZoom() < 0.8f ? 1.9f : 1;
-    trail_.start(layer_, 1, 0);
+    trail_.start(layer_, kFireZ, kSmokeZ);
     trail_.setSmokeDrift(Vec2(-1136, 640) * (reach / 1.75f * depth.smokeDrift));
 
     const float rowHeight = BackgroundEngine::getInitialBackgroundHeight(depth.row);

@@ -25,6 +25,7 @@ constexpr int kMeteorsOfEachScale = 2;
 constexpr int kBackgroundMeteorsOfEachKind = 3;
 constexpr float kSoundGap = 4;
 constexpr float kBackgroundGap = 3;
+const b2Vec2 kFallVelocity(42, -45);
 
 // Where the meteors begin, on levels 1 to 5. The kids level has none.
 constexpr std::array kFirstMeteorX{750.0f, 250.0f, 10.0f, 10.0f, 10.0f};
@@ -123,7 +124,7 @@ void MeteorManager::launchDueMeteors(float time) {
 }
 
 void MeteorManager::launch(MeteorScale scale) {
-    retainMeteor(scale, suggestNextStartingPosition(), {42, -45}, false, takeTurnToSound());
+    retainMeteor(scale, suggestNextStartingPosition(), kFallVelocity, false, takeTurnToSound());
 }
 
 void MeteorManager::launchInBackground() {

@@ -17,6 +17,7 @@ namespace aiora {
 namespace {
 
 constexpr int kPriority = 40;
+constexpr int kBalloonZ = 0;
 constexpr float ZEPPELIN_SPRITE_WIDTH_DIVISOR = 256;
 constexpr float ZEPPELIN_SPRITE_HEIGHT_DIVISOR = 512;
 constexpr std::array kSizes{engine::Size(22, 40), engine::Size(24, 46), engine::Size(25, 48)};
@@ -36,7 +37,7 @@ void Zeppelin::init(b2Vec2 position) {
     lift_ = 1;
     crashed_ = false;
     crashFrames_ = 0;
-    place(position, 0);
+    place(position, kBalloonZ);
     body_->SetLinearVelocity({-2, 0});
     calculateCameraSizeForRemove(3);
 }
