@@ -6,6 +6,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "engine/text/BitmapLabel.h"
 #include "model/LivesHandler.h"
+#include "model/Pet.h"
 #include "model/Saturate.h"
 #include "model/SettingsPlayer.h"
 #include "tasks/AchievementManager.h"
@@ -20,7 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr char kSelectedLevelKey[] = "settings_selected_level";
-constexpr int kScoreForFirstPet = 5000;
 
 struct Line {
     int slope;
@@ -64,7 +64,7 @@ void Settings::setCurrentLevel(Level level) {
 void Settings::checkIfUnlocksLevelOrPet(int score, Level level) {
     const Level unlocked = getSettingsPlayer()->checkHighscoreAndUnlocks(score, level);
     if (unlocked != LEVEL_NONE) setLevelUnlockedInPreviousPlay(unlocked);
-    if (score >= kScoreForFirstPet && isPetsLocked()) giveFirstPet();
+    if (score >= Pet::kFirstPetScore && isPetsLocked()) giveFirstPet();
 }
 
 int Settings::getPetUnlockedInPreviousPlay() const {

@@ -15,6 +15,9 @@ namespace aiora {
 // Its animation is built on demand, so that only the chosen pet's pictures are in memory.
 class Pet final : public IBuyable {
 public:
+    // The score that earns the first pet.
+    static constexpr int kFirstPetScore = 5000;
+
     Pet(std::string name, std::string nameKey, bool unlocked, int price, float scaleInGame);
     ~Pet() override;
 

@@ -18,8 +18,12 @@ void CoinCounter::show(int coins) {
     label_->setString(fmt::format("{:04} {}", coins, PU::coinChar()));
 }
 
-void CoinCounter::setVisible(bool visible) { label_->setVisible(visible); }
+void CoinCounter::setVisible(bool visible) {
+    label_->setVisible(visible);
+}
 
-float CoinCounter::getShownHeight() const { return PU::getH(label_); }
+float CoinCounter::getShownHeight() const {
+    return PU::getH(label_);
+}
 
 }  // namespace aiora

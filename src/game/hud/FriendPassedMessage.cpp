@@ -43,14 +43,16 @@ void FriendPassedMessage::show(Sprite* ownPortrait, Sprite* friendPortrait, cons
     showPortrait(own_, ownPortrait);
     showPortrait(friend_, friendPortrait);
     caption_->setString(Localization::getStrReplace("passedfriendscore", "%s", friendName));
-    // The system font has no small form to make up for, and a name can be of any length.
-    caption_->setScale(std::min(0.4f * layout_.unit, 0.95f * layout_.window.width / caption_->getContentSize().width));
+    // A name can be of any length.
+    caption_->setScale(
+        std::min(0.4f * layout_.fontScale(), 0.95f * layout_.window.width / caption_->getContentSize().width));
     flash(caption_, captionAction_);
 }
 
 void FriendPassedMessage::showPortrait(Portrait& portrait, Sprite* picture) {
     layout_.scene->removeChild(portrait.sprite);
-    portrait.sprite = layout_.scene->addChild(picture ? picture : Sprite::create("tabmenunoprofilepic.png"), kPortraitZ);
+    portrait.sprite =
+        layout_.scene->addChild(picture ? picture : Sprite::create("tabmenunoprofilepic.png"), kPortraitZ);
     scaleToWidth(portrait.sprite, 0.3f * 128 * layout_.unit);
     portrait.sprite->setPosition(layout_.at(0.5f + 0.05f * portrait.side, kPortraitY));
     portrait.sprite->runAction(portrait.action);

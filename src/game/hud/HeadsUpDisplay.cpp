@@ -12,7 +12,7 @@ HeadsUpDisplay::HeadsUpDisplay(const HudLayout& layout, Level level, IPlomButton
       height(layout, 1.1f * coins.getShownHeight()),
       nextTarget(layout),
       friendPassed(layout),
-      rocketHint(layout.addText(Localization::getStr("rocketinfo"), 0.35f, layout.at(0.5f, 0.85f), kButtonZ)),
+      rocketHint(layout.addText(Localization::getStr("rocketinfo"), 0.35f, layout.at(0.5f, 0.85f), kRocketHintZ)),
       buttons(layout, std::move(onPause), std::move(onGlider)),
       banner(layout, bannerListener),
       magnet(layout, "magneetti_off.png", "magneetti_on.png", 0.57f),

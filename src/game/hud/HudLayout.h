@@ -18,6 +18,7 @@ inline constexpr int kHeightMarkerZ = 120;
 inline constexpr int kMessageZ = 150;
 inline constexpr int kRopeCounterZ = 180;
 inline constexpr int kBoostGaugeZ = 190;
+inline constexpr int kRocketHintZ = 200;
 inline constexpr int kButtonZ = 200;
 inline constexpr int kGliderGaugeZ = 210;
 inline constexpr int kPortraitZ = 300;

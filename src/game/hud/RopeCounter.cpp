@@ -44,7 +44,9 @@ RopeCounter::RopeCounter(const HudLayout& layout)
     showOffer(false);
 }
 
-void RopeCounter::show(int ropes) { counter_->setString(fmt::format("x {:03}", ropes)); }
+void RopeCounter::show(int ropes) {
+    counter_->setString(fmt::format("x {:03}", ropes));
+}
 
 void RopeCounter::announce(int ropes, float cameraScale, bool canBuyMore) {
     const float swell = 0.003f * cameraScale;
@@ -92,7 +94,9 @@ void RopeCounter::showOffer(bool visible) {
     buyMore_->setVisible(visible);
 }
 
-bool RopeCounter::isOfferShowing() const { return buyMore_->isVisible(); }
+bool RopeCounter::isOfferShowing() const {
+    return buyMore_->isVisible();
+}
 
 void RopeCounter::showArrow() {
     hideArrow();

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
+#include "screens/common/Motion.h"
 #include "tasks/Achievement.h"
 #include "ui/PU.h"
 #include "ui/PlomButton.h"
@@ -69,7 +70,7 @@ void TaskBanner::layOut(const Achievement& task) {
 void TaskBanner::slideIn(bool stay) {
     hide();
     banner_->setVisible(true);
-    const ActionPtr enter = act::easeInOut(act::moveTo(1, shownPosition_), 2);
+    const ActionPtr enter = smooth(act::moveTo(1, shownPosition_));
     if (stay) {
         button_->setIdentifier(kOpenTaskListButton);
         banner_->runAction(enter);
@@ -86,7 +87,9 @@ void TaskBanner::hide() {
     banner_->setVisible(false);
 }
 
-bool TaskBanner::isShowing() const { return banner_->isVisible(); }
+bool TaskBanner::isShowing() const {
+    return banner_->isVisible();
+}
 
 Achievement* TaskBanner::takeNextIfFree() {
     if (queue_.empty() || isShowing()) return nullptr;

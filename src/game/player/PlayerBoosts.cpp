@@ -28,7 +28,6 @@ constexpr int kKidsModeAirbags = 10;
 // A continue is offered only to a practised player, and only for a round worth saving.
 constexpr int kOfferMinScore = 3000;
 constexpr float kOfferMinShareOfBest = 0.6f;
-constexpr int kGamesWithoutOffers = 5;
 
 }  // namespace
 
@@ -147,15 +146,12 @@ bool Player::checkAirBagUsageInDie() {
 
 bool Player::checkIfAirbagNeedsToBeOffered(bool force) {
     if (airbagOfferState_ != AirbagOffer::None || !AirBag::needsToBeUsed(this, force)) return false;
-    if (engine_->isTutorialModeOn() || engine_->isKidsModeEnabled()) return false;
+    if (!engine_->allowsOffers()) return false;
 
-    const Settings* settings = engine_->getSettings();
     const int score = engine_->getScore();
-    const int best = settings->getSettingsPlayer()->getCurrentBestScoreForCurrentLevel();
-    if (score < kOfferMinScore || static_cast<float>(score) < kOfferMinShareOfBest * static_cast<float>(best) ||
-        settings->getPlayedGamesAmount() <= kGamesWithoutOffers) {
+    const int best = engine_->getSettings()->getSettingsPlayer()->getCurrentBestScoreForCurrentLevel();
+    if (score < kOfferMinScore || static_cast<float>(score) < kOfferMinShareOfBest * static_cast<float>(best))
         return false;
-    }
 
     airbagOfferState_ = AirbagOffer::Showing;
     engine_->showBuyAirbagDialog(airbagsUsed_);

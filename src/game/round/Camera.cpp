@@ -9,7 +9,9 @@ namespace {
 constexpr float kViewHeight = 20;
 constexpr float kNarrowViewWidth = 30;
 
-bool isNarrow(engine::Size size) { return size.width / size.height < 1.45f; }
+bool isNarrow(engine::Size size) {
+    return size.width / size.height < 1.45f;
+}
 
 // A large screen can show more of the world and still keep it readable.
 float zoomFor(engine::Size size) {
@@ -31,9 +33,13 @@ Camera::Camera(engine::Size windowSize)
       translation_{windowSize.width / 2, windowSize.height / 2},
       cameraSize_(windowSize.width / scale_, windowSize.height / scale_) {}
 
-engine::Vec2 Camera::transform(b2Vec2 point) const { return transformScale(point - location_) + translation_; }
+engine::Vec2 Camera::transform(b2Vec2 point) const {
+    return transformScale(point - location_) + translation_;
+}
 
-engine::Vec2 Camera::transformScale(b2Vec2 length) const { return {scale_ * length.x, scale_ * length.y}; }
+engine::Vec2 Camera::transformScale(b2Vec2 length) const {
+    return {scale_ * length.x, scale_ * length.y};
+}
 
 engine::Vec2 Camera::transformWithoutCameraTranslation(b2Vec2 point) const {
     return {scale_ * point.x + translation_.x - screenSize_.width,

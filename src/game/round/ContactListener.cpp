@@ -10,7 +10,9 @@ void ContactListener::BeginContact(b2Contact* contact) {
     if (contact->IsTouching()) engine_->contactEvent(contact, true);
 }
 
-void ContactListener::EndContact(b2Contact* contact) { engine_->contactEvent(contact, false); }
+void ContactListener::EndContact(b2Contact* contact) {
+    engine_->contactEvent(contact, false);
+}
 
 void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*) {
     if (contact->IsTouching()) engine_->preSolveContact(contact);

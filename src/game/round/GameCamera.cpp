@@ -21,7 +21,9 @@ constexpr float kTallViewRiseAmount = 35;
 constexpr float kTallViewGroundLevel = -1.16f;
 
 // Overshooting the target makes the camera run a little ahead of a fast character.
-float lead(float target, float current) { return target + (target - current) / 5; }
+float lead(float target, float current) {
+    return target + (target - current) / 5;
+}
 
 }  // namespace
 
@@ -66,6 +68,8 @@ void GameCamera::follow(b2Vec2 character) {
     panTo(character.x + kLookAhead);
 }
 
-void GameCamera::panTo(float targetX) { location_.x = std::max(lead(targetX, location_.x), getCameraSizeHalf().x); }
+void GameCamera::panTo(float targetX) {
+    location_.x = std::max(lead(targetX, location_.x), getCameraSizeHalf().x);
+}
 
 }  // namespace aiora

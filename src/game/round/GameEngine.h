@@ -148,6 +148,8 @@ public:
     int getRopesUsed() const;
     void decreaseAndUpdateRopesLeft();
     void addRopesFromSpecials(int ropes);
+    // Whether the player may be offered ropes or a continue for coins.
+    bool allowsOffers() const;
     bool canBuyMoreRopes() const;
     void activateMagnet(bool byPet);
     bool isMagnet() const;

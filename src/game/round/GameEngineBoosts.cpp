@@ -18,8 +18,12 @@ constexpr int kGamesWithoutOffers = 5;
 
 }  // namespace
 
-int GameEngine::ropesLeft() const { return variables_->ropesLeft; }
-int GameEngine::getRopesUsed() const { return variables_->ropesUsed; }
+int GameEngine::ropesLeft() const {
+    return variables_->ropesLeft;
+}
+int GameEngine::getRopesUsed() const {
+    return variables_->ropesUsed;
+}
 
 void GameEngine::decreaseAndUpdateRopesLeft() {
     ++variables_->ropesUsed;
@@ -31,9 +35,13 @@ void GameEngine::addRopesFromSpecials(int ropes) {
     getGameScene()->updateRopesLeft(variables_->ropesLeft, this, false);
 }
 
-bool GameEngine::canBuyMoreRopes() const {
-    if (hasActiveRocket() || isTutorialModeOn() || isKidsModeEnabled()) return false;
+bool GameEngine::allowsOffers() const {
+    if (isTutorialModeOn() || isKidsModeEnabled()) return false;
     return getSettings()->getPlayedGamesAmount() > kGamesWithoutOffers;
+}
+
+bool GameEngine::canBuyMoreRopes() const {
+    return allowsOffers() && !hasActiveRocket();
 }
 
 void GameEngine::activateMagnet(bool byPet) {
@@ -46,9 +54,15 @@ void GameEngine::activateMagnet(bool byPet) {
     v.magnetTime.full = v.magnetTime.left;
 }
 
-bool GameEngine::isMagnet() const { return variables_->magnetTime.isRunning(); }
-float GameEngine::currentMagnetTime() const { return variables_->magnetTime.left; }
-float GameEngine::maxMagnetTime() const { return variables_->magnetTime.full; }
+bool GameEngine::isMagnet() const {
+    return variables_->magnetTime.isRunning();
+}
+float GameEngine::currentMagnetTime() const {
+    return variables_->magnetTime.left;
+}
+float GameEngine::maxMagnetTime() const {
+    return variables_->magnetTime.full;
+}
 
 void GameEngine::activatePowerRope(float seconds) {
     BoostTimer& timer = variables_->powerRopeTime;
@@ -56,9 +70,15 @@ void GameEngine::activatePowerRope(float seconds) {
     timer.full = std::max(timer.full, timer.left);
 }
 
-bool GameEngine::isPowerRope() const { return variables_->powerRopeTime.isRunning(); }
-float GameEngine::currentPowerropeTime() const { return variables_->powerRopeTime.left; }
-float GameEngine::maxPowerropeTime() const { return variables_->powerRopeTime.full; }
+bool GameEngine::isPowerRope() const {
+    return variables_->powerRopeTime.isRunning();
+}
+float GameEngine::currentPowerropeTime() const {
+    return variables_->powerRopeTime.left;
+}
+float GameEngine::maxPowerropeTime() const {
+    return variables_->powerRopeTime.full;
+}
 
 void GameEngine::initBoostItems() {
     GameEngineVariables& v = *variables_;
@@ -76,23 +96,45 @@ void GameEngine::initBoostItems() {
     v.rocketAtStart = progress->getConsumableItem(CONSUMABLE_START_BOOST)->isEnabled();
 }
 
-bool GameEngine::isAirbagEnabledAtStart() const { return variables_->airbagAtStart; }
-bool GameEngine::isGliderEnabledAtStart() const { return variables_->gliderAtStart; }
-bool GameEngine::isRocketEnabledAtStart() const { return variables_->rocketAtStart; }
-bool GameEngine::isKidsModeEnabled() const { return variables_->kidsMode; }
+bool GameEngine::isAirbagEnabledAtStart() const {
+    return variables_->airbagAtStart;
+}
+bool GameEngine::isGliderEnabledAtStart() const {
+    return variables_->gliderAtStart;
+}
+bool GameEngine::isRocketEnabledAtStart() const {
+    return variables_->rocketAtStart;
+}
+bool GameEngine::isKidsModeEnabled() const {
+    return variables_->kidsMode;
+}
 
 // The player asks while it is being built, before there is a tutorial.
-bool GameEngine::isTutorialModeOn() const { return getTutorialHandler() && getTutorialHandler()->isTutorialModeOn(); }
+bool GameEngine::isTutorialModeOn() const {
+    return getTutorialHandler() && getTutorialHandler()->isTutorialModeOn();
+}
 
-bool GameEngine::hasActiveRocket() const { return getPlayer()->hasActiveRocket(); }
-void GameEngine::toggleFlyer() { getPlayer()->toggleFlyer(); }
-bool GameEngine::isFlyerEnabled() const { return getPlayer()->isFlyerEnabled(); }
+bool GameEngine::hasActiveRocket() const {
+    return getPlayer()->hasActiveRocket();
+}
+void GameEngine::toggleFlyer() {
+    getPlayer()->toggleFlyer();
+}
+bool GameEngine::isFlyerEnabled() const {
+    return getPlayer()->isFlyerEnabled();
+}
 
-void GameEngine::reloadAirbag() { getPlayer()->enableAirBag(getPlayer()->getPosition()); }
+void GameEngine::reloadAirbag() {
+    getPlayer()->enableAirBag(getPlayer()->getPosition());
+}
 
-bool GameEngine::isShowingAirbagDialog() const { return getPlayer()->getAirbagOfferState() == Player::AirbagOffer::Showing; }
+bool GameEngine::isShowingAirbagDialog() const {
+    return getPlayer()->getAirbagOfferState() == Player::AirbagOffer::Showing;
+}
 
-void GameEngine::airbagDialogDiscarded() { if (isShowingAirbagDialog()) getPlayer()->setAirbagOfferState(Player::AirbagOffer::Declined); }
+void GameEngine::airbagDialogDiscarded() {
+    if (isShowingAirbagDialog()) getPlayer()->setAirbagOfferState(Player::AirbagOffer::Declined);
+}
 
 void GameEngine::showBuyAirbagDialog(int airbagsUsed) {
     if (isKidsModeEnabled()) return;

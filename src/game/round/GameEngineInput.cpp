@@ -58,9 +58,13 @@ void GameEngine::touchEvent(const Touch& touch) {
     }
 }
 
-void GameEngine::touchEnded(const Touch&) { variables_->touchesDown = std::max(0, variables_->touchesDown - 1); }
+void GameEngine::touchEnded(const Touch&) {
+    variables_->touchesDown = std::max(0, variables_->touchesDown - 1);
+}
 
-bool GameEngine::isUserTouchingScreen() const { return variables_->touchesDown > 0; }
+bool GameEngine::isUserTouchingScreen() const {
+    return variables_->touchesDown > 0;
+}
 
 void GameEngine::launchAt(b2Vec2 point) {
     if (isRocketEnabledAtStart()) {
@@ -80,7 +84,9 @@ void GameEngine::shootAt(b2Vec2 point) {
     if (variables_->waitingForFirstShot) endWaitForFirstShot();
 }
 
-void GameEngine::startSecondTutorialTimer() { variables_->secondTutorialTimer = kSecondsToFirstShot; }
+void GameEngine::startSecondTutorialTimer() {
+    variables_->secondTutorialTimer = kSecondsToFirstShot;
+}
 
 void GameEngine::endWaitForFirstShot() {
     variables_->waitingForFirstShot = false;
@@ -138,7 +144,9 @@ void GameEngine::hideTutorialText() {
     variables_->tutorialText.reset();
 }
 
-void GameEngine::hideTutorialTexts() { getTutorialHandler()->hideTexts(); }
+void GameEngine::hideTutorialTexts() {
+    getTutorialHandler()->hideTexts();
+}
 
 void GameEngine::contactEvent(b2Contact* contact, bool touching) {
     if (!touching) return;

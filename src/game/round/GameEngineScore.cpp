@@ -38,10 +38,16 @@ float GameEngine::getActualMetersReached() const {
     return (player->isAlive() ? player->getPosition().x : player->getDistanceAtDeath()) - kStartLineX;
 }
 
-int GameEngine::getHeight() const { return std::max(0, static_cast<int>(getPlayer()->getPosition().y)); }
+int GameEngine::getHeight() const {
+    return std::max(0, static_cast<int>(getPlayer()->getPosition().y));
+}
 
-int GameEngine::getTaskMultiplier() const { return static_cast<int>(getSettings()->getTaskMultiplier()); }
-int GameEngine::getLevelMultiplier() const { return static_cast<int>(getSettings()->getLevelMultiplier()); }
+int GameEngine::getTaskMultiplier() const {
+    return static_cast<int>(getSettings()->getTaskMultiplier());
+}
+int GameEngine::getLevelMultiplier() const {
+    return static_cast<int>(getSettings()->getLevelMultiplier());
+}
 
 void GameEngine::addCoin(int amount, CoinSource source) {
     GameEngineVariables& v = *variables_;
@@ -59,14 +65,30 @@ void GameEngine::addCurrentlyCollectedCoinsToPlayer() {
     v.coinsToBank = 0;
 }
 
-int GameEngine::getCollectedCoins() const { return variables_->coinsCollected; }
-int GameEngine::getCollectedCoinsByPet() const { return variables_->taskCounters.coinsByPet; }
-void GameEngine::airballoonCrashed() { ++variables_->taskCounters.balloonsCrashed; }
-int GameEngine::getAirBalloonsCrashed() const { return variables_->taskCounters.balloonsCrashed; }
-int GameEngine::getMagnetsCollectedAmount() const { return variables_->taskCounters.magnetsCollected; }
-int GameEngine::getMagnetsCollectedByPetAmount() const { return variables_->taskCounters.magnetsByPet; }
-void GameEngine::setFlipAmountForAchievement(int flips) { variables_->taskCounters.flipsForTask = flips; }
-int GameEngine::getFlipAmountForAchievement() const { return variables_->taskCounters.flipsForTask; }
+int GameEngine::getCollectedCoins() const {
+    return variables_->coinsCollected;
+}
+int GameEngine::getCollectedCoinsByPet() const {
+    return variables_->taskCounters.coinsByPet;
+}
+void GameEngine::airballoonCrashed() {
+    ++variables_->taskCounters.balloonsCrashed;
+}
+int GameEngine::getAirBalloonsCrashed() const {
+    return variables_->taskCounters.balloonsCrashed;
+}
+int GameEngine::getMagnetsCollectedAmount() const {
+    return variables_->taskCounters.magnetsCollected;
+}
+int GameEngine::getMagnetsCollectedByPetAmount() const {
+    return variables_->taskCounters.magnetsByPet;
+}
+void GameEngine::setFlipAmountForAchievement(int flips) {
+    variables_->taskCounters.flipsForTask = flips;
+}
+int GameEngine::getFlipAmountForAchievement() const {
+    return variables_->taskCounters.flipsForTask;
+}
 
 void GameEngine::clearTaskCounters() {
     variables_->taskCounters = {};

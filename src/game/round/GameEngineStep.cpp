@@ -22,6 +22,7 @@
 #include "game/scenery/WaveNode.h"
 #include "game/scenery/Weather.h"
 #include "game/targets/MeteorManager.h"
+#include "model/Pet.h"
 
 namespace aiora {
 namespace {
@@ -33,7 +34,6 @@ constexpr int kVelocityIterations = 6;
 constexpr int kPositionIterations = 2;
 constexpr float kShortestFrame = 1.0f / 60;
 constexpr float kLongestFrame = 0.1f;
-constexpr int kFirstPetScore = 5000;
 
 // The time that a frame counts for, and the physics steps that cover it.
 struct FramePlan {
@@ -98,7 +98,7 @@ void GameEngine::updateSecondTutorialTimer(float dt) {
 void GameEngine::announceProgress(int scoreBefore) {
     Settings* settings = getSettings();
     const int score = getScore();
-    if (getCurrentLevel() == LEVEL_1 && scoreBefore < kFirstPetScore && score >= kFirstPetScore &&
+    if (getCurrentLevel() == LEVEL_1 && scoreBefore < Pet::kFirstPetScore && score >= Pet::kFirstPetScore &&
         settings->isPetsLocked()) {
         getGameScene()->showNextTargetDistanceAndRewardLabel(true, -1);
     }

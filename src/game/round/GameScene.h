@@ -124,6 +124,7 @@ private:
     void startRound();
     void updateBirdSounds();
     bool isGameOverLayerVisible() const;
+    void buyAirbag_ShowOkDialog();
     void beginLeaving();
     void sendEvent(const std::string& action, const std::string& label, int value) const;
     void sendTotalsToAnalytics() const;

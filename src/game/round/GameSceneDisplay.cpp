@@ -49,7 +49,9 @@ void GameScene::enable() {
     if (gameTimers_->isDialogShowing()) setPauseButtonEnabled(false);
 }
 
-void GameScene::setPauseButtonEnabled(bool enabled) { display_->buttons.setPauseEnabled(enabled); }
+void GameScene::setPauseButtonEnabled(bool enabled) {
+    display_->buttons.setPauseEnabled(enabled);
+}
 
 void GameScene::createScoreNode(int score) {
     const Size window = winSize();
@@ -97,11 +99,17 @@ void GameScene::updateBirdSounds() {
     if (height > 8 && height < 120) settings_->getAudio()->playSound(kBirdSounds[random->randomInt(0, 2)], 0.6f);
 }
 
-void GameScene::showRopeMissedArrow() { display_->ropes.showArrow(); }
+void GameScene::showRopeMissedArrow() {
+    display_->ropes.showArrow();
+}
 
-void GameScene::hideRopeMissedArrow() { display_->ropes.hideArrow(); }
+void GameScene::hideRopeMissedArrow() {
+    display_->ropes.hideArrow();
+}
 
-void GameScene::setFlyerTimerPercentage(float fraction) { display_->buttons.showGliderTime(fraction); }
+void GameScene::setFlyerTimerPercentage(float fraction) {
+    display_->buttons.showGliderTime(fraction);
+}
 
 void GameScene::showNextTargetDistanceAndRewardLabel(bool petReached, int distanceReached) {
     if (petReached) {
@@ -146,9 +154,13 @@ void GameScene::showAchievementFromQueueIfExists() {
     if (Achievement* task = display_->banner.takeNextIfFree()) showAchievementCompletedImpl(task);
 }
 
-void GameScene::hideCurrentAchievementBarIfVisible() { display_->banner.hide(); }
+void GameScene::hideCurrentAchievementBarIfVisible() {
+    display_->banner.hide();
+}
 
-bool GameScene::plomButtonPressable(int id) { return id == TaskBanner::kOpenTaskListButton; }
+bool GameScene::plomButtonPressable(int id) {
+    return id == TaskBanner::kOpenTaskListButton;
+}
 
 void GameScene::plomButtonPressed(int id) {
     if (id != TaskBanner::kOpenTaskListButton) return;

@@ -17,17 +17,27 @@ int priceAfter(int bought) {
 
 }  // namespace
 
-int GameScene::getCurrentContinuePrice() const { return priceAfter(continuesBought_); }
+int GameScene::getCurrentContinuePrice() const {
+    return priceAfter(continuesBought_);
+}
 
-int GameScene::getCurrentMoreRopesPrice() const { return priceAfter(ropePacksBought_); }
+int GameScene::getCurrentMoreRopesPrice() const {
+    return priceAfter(ropePacksBought_);
+}
 
-void GameScene::showBuyAirbagDialog(int) { gameTimers_->createAirbagTimer(); }
+void GameScene::showBuyAirbagDialog(int) {
+    gameTimers_->createAirbagTimer();
+}
 
-void GameScene::resumeWithContinue() {
+void GameScene::buyAirbag_ShowOkDialog() {
     settings_->modifyCoinsAndSave(-getCurrentContinuePrice());
     ++continuesBought_;
     gameEngine_->reloadAirbag();
     gameEngine_->airbagDialogDiscarded();
+}
+
+void GameScene::resumeWithContinue() {
+    buyAirbag_ShowOkDialog();
     hideGameOverLayer();
     gameEngine_->resume();
     sendEvent("airbag_dialog", "buy", gameEngine_->getScore());

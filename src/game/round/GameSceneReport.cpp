@@ -75,6 +75,8 @@ void GameScene::hideGameOverLayer() {
     removeChild(std::exchange(gameOverLayer_, nullptr));
 }
 
-bool GameScene::isGameOverLayerVisible() const { return gameOverLayer_ && gameOverLayer_->isVisible(); }
+bool GameScene::isGameOverLayerVisible() const {
+    return gameOverLayer_ && gameOverLayer_->isVisible();
+}
 
 }  // namespace aiora

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/PoolManager.h"
+#include "game/Vectors.h"
 #include "game/pickups/Rocket.h"
 #include "game/player/Player.h"
 #include "game/round/Camera.h"
@@ -212,8 +213,7 @@ void LevelGenerator::offerUfo() {
     const b2Vec2 position = player->getPosition();
     if (!chance(0.4f + std::max(0.0f, (1000 - std::abs(position.y - 200)) / 2000))) return;
 
-    b2Vec2 heading = player->getVelocity();
-    heading.Normalize();
+    const b2Vec2 heading = unit(player->getVelocity());
     const float x = 10 / engine_->getCamera()->getZoom() + position.x + heading.x * 20;
     spawn(engine_, engine_->getPoolManager()->ufos(), b2Vec2(x, std::max(20.0f, heading.y * 20 + position.y)));
 }
@@ -248,10 +248,16 @@ float LevelGenerator::lookahead() const {
     return engine_->getCamera()->getCameraLocation().x + engine_->getCamera()->getCameraSize().x;
 }
 
-b2Vec2 LevelGenerator::playerPosition() const { return engine_->getPlayer()->getPosition(); }
+b2Vec2 LevelGenerator::playerPosition() const {
+    return engine_->getPlayer()->getPosition();
+}
 
-bool LevelGenerator::chance(float probability) { return engine_->getRandomEngine()->randomFloat() < probability; }
+bool LevelGenerator::chance(float probability) {
+    return engine_->getRandomEngine()->randomFloat() < probability;
+}
 
-float LevelGenerator::between(float low, float high) { return engine_->getRandomEngine()->randomFloat(low, high); }
+float LevelGenerator::between(float low, float high) {
+    return engine_->getRandomEngine()->randomFloat(low, high);
+}
 
 }  // namespace aiora

@@ -12,6 +12,8 @@ void preloadLevelGraphics(Level level) {
     }
 }
 
-void releaseLevelGraphics() { engine::TextureCache::get().removeUnused(); }
+void releaseLevelGraphics() {
+    engine::TextureCache::get().removeUnused();
+}
 
 }  // namespace aiora

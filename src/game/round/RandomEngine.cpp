@@ -14,9 +14,13 @@ constexpr float kDrawRange = 2147483648.0f;
 
 }  // namespace
 
-RandomEngine::RandomEngine() { srand48(static_cast<long>(engine::wallSeconds())); }
+RandomEngine::RandomEngine() {
+    srand48(static_cast<long>(engine::wallSeconds()));
+}
 
-float RandomEngine::randomFloat() { return randomFloatS(0, 1); }
+float RandomEngine::randomFloat() {
+    return randomFloatS(0, 1);
+}
 
 float RandomEngine::randomFloatS(float a, float b) {
     const auto draw = static_cast<float>(randomIntS());
@@ -26,7 +30,9 @@ float RandomEngine::randomFloatS(float a, float b) {
     return a < b ? std::min(value, std::nextafter(b, a)) : value;
 }
 
-int RandomEngine::randomIntS() { return static_cast<int>(lrand48()); }
+int RandomEngine::randomIntS() {
+    return static_cast<int>(lrand48());
+}
 
 int RandomEngine::randomIntS(int a, int b) {
     if (b <= a) return a;

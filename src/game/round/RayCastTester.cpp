@@ -13,7 +13,9 @@ constexpr float kEndRay = 0;
 
 }  // namespace
 
-void RayCastTester::clear() { targetObject_ = nullptr; }
+void RayCastTester::clear() {
+    targetObject_ = nullptr;
+}
 
 float RayCastTester::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float) {
     GameObject* object = GameObject::of(fixture);

@@ -9,6 +9,7 @@
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "game/round/LevelGenerator.h"
+#include "game/round/TutorialVariables.h"
 #include "model/SettingsPlayer.h"
 #include "ui/Localization.h"
 #include "ui/PU.h"
@@ -19,16 +20,13 @@ using enum Tutorial::State;
 
 namespace {
 
-// By TutorialId.
-constexpr std::array<const char*, TUTORIAL_COUNT> kTextKeys{
-    "tutorialtree", "tutorialrock", "tutorialmiss", "tutorialbonus", nullptr, "tutorialcrashing",
-};
-
 constexpr float kTutorialMetres = 400;
 constexpr int kRescuesPerRound = 5;
 constexpr int kMissGraceFrames = 3;
 // How far past its anchor a swing is best let go.
 constexpr float kReleaseDistance = 9;
+// Of the view: the rock hint waits until the rock is this far from its edges.
+constexpr float kRockMarginShare = 0.2f;
 // Only flying rocks have a higher target priority.
 constexpr int kBelowRockPriority = 45;
 
@@ -44,16 +42,14 @@ bool TutorialHandler::introAndTutorialModeNeedsToBeShown(Settings* settings) {
 }
 
 TutorialHandler::TutorialHandler(GameEngine* engine, int zOrder, LevelGenerator* generator)
-    : engine_(engine), generator_(generator), zOrder_(zOrder) {
-    for (int id = 0; id < TUTORIAL_COUNT; ++id) {
-        const bool due = engine->getSettings()->getShowTutorial(id) || showTutorialTemporarily;
-        steps_[id].state = due ? Pending : Done;
-        if (kTextKeys[id]) steps_[id].text = Localization::getStr(kTextKeys[id]);
-    }
+    : engine_(engine), generator_(generator), vars_(std::make_unique<TutorialVariables>(*engine->getSettings())) {
+    vars_->zOrder = zOrder;
+    vars_->rockMarginX = kRockMarginShare * engine->getCamera()->getCameraSize().x;
+    vars_->rockMarginY = kRockMarginShare * engine->getCamera()->getCameraSize().y;
     showTutorialTemporarily = false;
 
-    hintLabel_ = addCaption(steps_[TUTORIAL_TREE].text);
-    if (steps_[TUTORIAL_INTRO].state == Pending) startTutorialMode();
+    vars_->hintLabel = addCaption(vars_->steps[TUTORIAL_TREE].text);
+    if (vars_->steps[TUTORIAL_INTRO].state == Pending) startTutorialMode();
 }
 
 TutorialHandler::~TutorialHandler() = default;
@@ -62,7 +58,7 @@ BitmapLabel* TutorialHandler::addCaption(const std::string& text) {
     BitmapLabel* caption = BitmapLabel::create(text, PU::getDefaultFont());
     caption->setAlignment(TextAlignment::Centre);
     caption->setVisible(false);
-    engine_->addChildNode(caption, zOrder_);
+    engine_->addChildNode(caption, vars_->zOrder);
     return caption;
 }
 
@@ -73,38 +69,42 @@ void TutorialHandler::placeCaption(BitmapLabel& caption, float heightShare, floa
 }
 
 void TutorialHandler::startTutorialMode() {
-    steps_[TUTORIAL_INTRO].state = Showing;
-    steps_[TUTORIAL_TREE].state = Pending;
+    vars_->steps[TUTORIAL_INTRO].state = Showing;
+    vars_->steps[TUTORIAL_TREE].state = Pending;
 
-    modeLabel_ = addCaption(Localization::getStr("tutorialmode"));
-    placeCaption(*modeLabel_, 1 / 1.07f, 0.25f);
-    modeLabel_->setColor({255, 255, 0});
-    modeLabel_->setVisible(true);
+    vars_->modeLabel = addCaption(Localization::getStr("tutorialmode"));
+    placeCaption(*vars_->modeLabel, 1 / 1.07f, 0.25f);
+    vars_->modeLabel->setColor({255, 255, 0});
+    vars_->modeLabel->setVisible(true);
 
-    crashLabel_ = addCaption(steps_[TUTORIAL_CRASHING].text);
-    placeCaption(*crashLabel_, 0.25f, 0.45f);
+    vars_->crashLabel = addCaption(vars_->steps[TUTORIAL_CRASHING].text);
+    placeCaption(*vars_->crashLabel, 0.25f, 0.45f);
 }
 
-bool TutorialHandler::isTutorialModeOn() const { return steps_[TUTORIAL_INTRO].state == Showing; }
+bool TutorialHandler::isTutorialModeOn() const {
+    return vars_->steps[TUTORIAL_INTRO].state == Showing;
+}
 
-void TutorialHandler::storeAsShown(TutorialId id) { engine_->getSettings()->setShowTutorial(id, false); }
+void TutorialHandler::storeAsShown(TutorialId id) {
+    engine_->getSettings()->setShowTutorial(id, false);
+}
 
 void TutorialHandler::showText(const std::string& text) {
     // The closing text's timer must not take a hint away while the round waits on it.
-    hintLabel_->stopAllActions();
-    hintLabel_->setString(text);
-    placeCaption(*hintLabel_, 1 / 1.5f, 0.5f);
-    hintLabel_->setVisible(true);
+    vars_->hintLabel->stopAllActions();
+    vars_->hintLabel->setString(text);
+    placeCaption(*vars_->hintLabel, 1 / 1.5f, 0.5f);
+    vars_->hintLabel->setVisible(true);
 }
 
 void TutorialHandler::hideTutorial(Tutorial* step) {
     step->state = Done;
-    hintLabel_->setVisible(false);
+    vars_->hintLabel->setVisible(false);
 }
 
 void TutorialHandler::hideTexts() {
-    hintLabel_->setVisible(false);
-    if (modeLabel_) modeLabel_->setVisible(false);
+    vars_->hintLabel->setVisible(false);
+    if (vars_->modeLabel) vars_->modeLabel->setVisible(false);
 }
 
 bool TutorialHandler::update(float) {
@@ -113,31 +113,31 @@ bool TutorialHandler::update(float) {
 }
 
 void TutorialHandler::updateTutorialMode() {
-    if (modeLabel_) {
+    if (vars_->modeLabel) {
         const GameState state = engine_->getGameState();
-        modeLabel_->setVisible(state == GAME_STATE_WAITING || state == GAME_STATE_RUNNING);
+        vars_->modeLabel->setVisible(state == GAME_STATE_WAITING || state == GAME_STATE_RUNNING);
     }
-    if (engine_->getActualMetersReached() <= kTutorialMetres || hintLabel_->isVisible()) return;
-    if (ending_) {
-        steps_[TUTORIAL_INTRO].state = Done;
+    if (engine_->getActualMetersReached() <= kTutorialMetres || vars_->hintLabel->isVisible()) return;
+    if (vars_->ending) {
+        vars_->steps[TUTORIAL_INTRO].state = Done;
     } else {
         startEnding();
     }
 }
 
 void TutorialHandler::startEnding() {
-    ending_ = true;
-    engine_->removeChildNode(modeLabel_);
-    modeLabel_.reset();
+    vars_->ending = true;
+    engine_->removeChildNode(vars_->modeLabel);
+    vars_->modeLabel.reset();
     storeAsShown(TUTORIAL_TREE);
     storeAsShown(TUTORIAL_INTRO);
     engine_->getSettings()->getSettingsPlayer()->setHasPlayedTutorialAtLeastOnce(true, true);
     showText(Localization::getStr("tutorialgoodluck"));
-    hideSoon(*hintLabel_);
+    hideSoon(*vars_->hintLabel);
 }
 
 bool TutorialHandler::updateTreeHint() {
-    Tutorial& step = steps_[TUTORIAL_TREE];
+    Tutorial& step = vars_->steps[TUTORIAL_TREE];
     const Player* player = engine_->getPlayer();
     if (step.state == Showing) {
         if (!player->getRope()) hideTutorial(&step);
@@ -161,8 +161,8 @@ bool TutorialHandler::hasSwungPastAnchor() const {
 }
 
 bool TutorialHandler::updateRockHint() {
-    if (steps_[TUTORIAL_TREE].state != Done) return false;
-    Tutorial& step = steps_[TUTORIAL_ROCK];
+    if (vars_->steps[TUTORIAL_TREE].state != Done) return false;
+    Tutorial& step = vars_->steps[TUTORIAL_ROCK];
     const bool canShoot = engine_->getPlayer()->canLaunchRope();
     if (step.state == Showing) {
         if (!canShoot) {
@@ -183,28 +183,27 @@ bool TutorialHandler::updateRockHint() {
 // Well inside the view, still rising, and high enough to swing from.
 bool TutorialHandler::isRockInReach() const {
     const GameObject* rock = generator_->getLastRock();
-    const b2Vec2 margin = 0.2f * engine_->getCamera()->getCameraSize();
-    return rock && rock->isInsideCameraArea(true, true, margin.x, margin.y) && rock->getVelocity().y > 0.0001f &&
-           rock->getPosition().y > engine_->getPlayer()->getPosition().y - 2;
+    return rock && rock->isInsideCameraArea(true, true, vars_->rockMarginX, vars_->rockMarginY) &&
+           rock->getVelocity().y > 0.0001f && rock->getPosition().y > engine_->getPlayer()->getPosition().y - 2;
 }
 
 bool TutorialHandler::updateMissHint() {
-    if (steps_[TUTORIAL_MISS].state != Showing) return false;
+    if (vars_->steps[TUTORIAL_MISS].state != Showing) return false;
     if (missGraceFrames_ == 0) return true;
     --missGraceFrames_;
     return false;
 }
 
 bool TutorialHandler::handleTouch(const b2Vec2& point) {
-    if (steps_[TUTORIAL_TREE].state == Showing) {
+    if (vars_->steps[TUTORIAL_TREE].state == Showing) {
         touchTreeHint();
         return true;
     }
-    if (steps_[TUTORIAL_ROCK].state == Showing) {
+    if (vars_->steps[TUTORIAL_ROCK].state == Showing) {
         touchRockHint(point);
         return true;
     }
-    switch (steps_[TUTORIAL_MISS].state) {
+    switch (vars_->steps[TUTORIAL_MISS].state) {
         case Pending: return showMissHintIfMissed(point);
         case Showing: return dismissMissHint();
         case Done: break;
@@ -213,7 +212,7 @@ bool TutorialHandler::handleTouch(const b2Vec2& point) {
 }
 
 void TutorialHandler::touchTreeHint() {
-    hideTutorial(&steps_[TUTORIAL_TREE]);
+    hideTutorial(&vars_->steps[TUTORIAL_TREE]);
     engine_->getPlayer()->removeRope(true);
     engine_->startSecondTutorialTimer();
 }
@@ -222,7 +221,7 @@ void TutorialHandler::touchRockHint(b2Vec2 point) {
     Player* player = engine_->getPlayer();
     const GameObject* target = player->testPlayerShootsRope(point, false, false, false);
     if (!target || target->getTargetPriority() <= kBelowRockPriority) return;
-    hideTutorial(&steps_[TUTORIAL_ROCK]);
+    hideTutorial(&vars_->steps[TUTORIAL_ROCK]);
     player->launchRope(point, false);
     engine_->hideArrow();
 }
@@ -233,7 +232,7 @@ bool TutorialHandler::showMissHintIfMissed(b2Vec2 point) {
     if (!player->isAlive() || !player->canLaunchRope()) return false;
     if (player->testPlayerShootsRope(point, true, false, false)) return false;
 
-    Tutorial& step = steps_[TUTORIAL_MISS];
+    Tutorial& step = vars_->steps[TUTORIAL_MISS];
     step.state = Showing;
     missGraceFrames_ = kMissGraceFrames;
     Localization::replaceAllInPlace(step.text, "%d", Localization::intToString(engine_->ropesLeft()));
@@ -244,7 +243,7 @@ bool TutorialHandler::showMissHintIfMissed(b2Vec2 point) {
 
 bool TutorialHandler::dismissMissHint() {
     if (missGraceFrames_ > 0) return false;
-    hideTutorial(&steps_[TUTORIAL_MISS]);
+    hideTutorial(&vars_->steps[TUTORIAL_MISS]);
     storeAsShown(TUTORIAL_MISS);
     engine_->getGameScene()->hideRopeMissedArrow();
     return true;
@@ -252,14 +251,14 @@ bool TutorialHandler::dismissMissHint() {
 
 bool TutorialHandler::useTutorialAirbagIfNeeded_OnDying() {
     Player* player = engine_->getPlayer();
-    if (!isTutorialModeOn() || engine_->ropesLeft() <= 0 || rescuesUsed_ >= kRescuesPerRound) return false;
+    if (!isTutorialModeOn() || engine_->ropesLeft() <= 0 || vars_->rescuesUsed >= kRescuesPerRound) return false;
     if (!AirBag::needsToBeUsed(player, true)) return false;
 
-    ++rescuesUsed_;
+    ++vars_->rescuesUsed;
     engine_->reloadAirbag();
     player->getAirBag()->tryToSavePlayer();
-    crashLabel_->setVisible(true);
-    hideSoon(*crashLabel_);
+    vars_->crashLabel->setVisible(true);
+    hideSoon(*vars_->crashLabel);
     return true;
 }
 

@@ -2,10 +2,9 @@
 
 #include <box2d/b2_math.h>
 
-#include <array>
+#include <memory>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "game/round/Tutorial.h"
 
 namespace engine {
@@ -17,6 +16,7 @@ namespace aiora {
 class GameEngine;
 class LevelGenerator;
 class Settings;
+struct TutorialVariables;
 
 // Teaches the rope inside ordinary rounds: at the right moment it holds the round still under a hint until the player
 // does the right thing. Until the player has once flown 400 m it also forgives falls.
@@ -63,13 +63,7 @@ private:
 
     GameEngine* engine_;
     LevelGenerator* generator_;
-    int zOrder_;
-    std::array<Tutorial, TUTORIAL_COUNT> steps_;
-    engine::Ref<engine::BitmapLabel> hintLabel_;
-    engine::Ref<engine::BitmapLabel> crashLabel_;
-    engine::Ref<engine::BitmapLabel> modeLabel_;
-    bool ending_ = false;
-    int rescuesUsed_ = 0;
+    std::unique_ptr<TutorialVariables> vars_;
     // Frames that the round runs on after a miss, so that the player sees the rope fly wide.
     int missGraceFrames_ = 0;
 };

@@ -36,7 +36,9 @@ constexpr std::array kLayerKinds{BG_TREE_LINE, BG_MOUNTAINS_FRONT, BG_MOUNTAINS}
 constexpr float kTabletTileScale = 1.25f;
 constexpr float kTabletSkyLift = 8;
 
-SceneryRow currentRow(ParallaxEnum row) { return sceneryRow(Settings::getSettingsSingleton()->getCurrentLevel(), row); }
+SceneryRow currentRow(ParallaxEnum row) {
+    return sceneryRow(Settings::getSettingsSingleton()->getCurrentLevel(), row);
+}
 
 }  // namespace
 
@@ -46,9 +48,13 @@ BackgroundEngine::~BackgroundEngine() {
     }
 }
 
-engine::Vec2 BackgroundEngine::getLevelParallaxRatio(ParallaxEnum row) { return currentRow(row).parallaxRatio; }
+engine::Vec2 BackgroundEngine::getLevelParallaxRatio(ParallaxEnum row) {
+    return currentRow(row).parallaxRatio;
+}
 
-float BackgroundEngine::getInitialBackgroundHeight(ParallaxEnum row) { return currentRow(row).height; }
+float BackgroundEngine::getInitialBackgroundHeight(ParallaxEnum row) {
+    return currentRow(row).height;
+}
 
 void BackgroundEngine::initBackgrounds() {
     const bool tablet = engine_->getSettings()->isIpadOrSimilarResolution();
@@ -56,7 +62,8 @@ void BackgroundEngine::initBackgrounds() {
         const b2Vec2 size = (tablet ? kTabletTileScale : 1) * b2Vec2(kind.width, kind.height);
         const float lift = tablet && kind.row == PARALLAX_SKY ? kTabletSkyLift : 0;
         Background* tile = engine_->getPoolManager()->getBG(engine_, kind.firstTile);
-        tile->init(kind.z, size, {0, getInitialBackgroundHeight(kind.row) + lift}, getLevelParallaxRatio(kind.row), true);
+        tile->init(kind.z, size, {0, getInitialBackgroundHeight(kind.row) + lift}, getLevelParallaxRatio(kind.row),
+                   true);
         if (kind.row == PARALLAX_TREE_LINE) tile->setVaryingTextures(kTreeLineKinds);
         addBackground(tile);
     }
@@ -90,8 +97,12 @@ Background* BackgroundEngine::getBackground(int layer) const {
     return found != backgrounds_.end() ? *found : nullptr;
 }
 
-void BackgroundEngine::addChildNode(engine::Node* node, int z) { engine_->addChildNode(node, z); }
+void BackgroundEngine::addChildNode(engine::Node* node, int z) {
+    engine_->addChildNode(node, z);
+}
 
-void BackgroundEngine::removeChildNode(engine::Node* node) { engine_->removeChildNode(node); }
+void BackgroundEngine::removeChildNode(engine::Node* node) {
+    engine_->removeChildNode(node);
+}
 
 }  // namespace aiora

@@ -130,12 +130,13 @@ void LevelDecoration::moveFirefly(unsigned pair, float time) {
     point.y += wobble(time);
     point.x += wobble(time);
 
-    Sprite* firefly = items_[2 * pair];
+    const std::size_t first = std::size_t{2} * pair;
+    Sprite* firefly = items_[first];
     firefly->setOpacity(flicker(10 * time, 10) * 80 + 160);
     firefly->setPosition(point.x, waterY + point.y);
 
     // The higher it flies, the fainter and longer its reflection.
-    Sprite* reflection = items_[2 * pair + 1];
+    Sprite* reflection = items_[first + 1];
     reflection->setOpacity(0.3f * std::trunc(255 - 512 * point.y / halfHeight));
     reflection->setPosition(point.x, waterY - point.y);
     reflection->setScaleY(reflection->getScaleX() * (4 * point.y / halfHeight + 1));

@@ -59,7 +59,9 @@ const std::array kSceneries{
 
 }  // namespace
 
-bool hasScenery(Level level) { return level >= LEVEL_1 && level <= LEVEL_KIDS; }
+bool hasScenery(Level level) {
+    return level >= LEVEL_1 && level <= LEVEL_KIDS;
+}
 
 SceneryRow sceneryRow(Level level, ParallaxEnum row) {
     if (!hasScenery(level)) return {};

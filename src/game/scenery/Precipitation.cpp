@@ -60,7 +60,8 @@ void Precipitation::update(float time) {
             const float swayRate = 1.5f * PU::getRandomF() + 0.9f;
             x += 1.5f * field.metre * std::sin(swayRate * time + 360 * PU::getRandomF());
         }
-        drop.sprite->setPosition(field.toScreen(SkyField::wrap(x, field.size.width), SkyField::wrap(y, field.size.height)));
+        drop.sprite->setPosition(
+            field.toScreen(SkyField::wrap(x, field.size.width), SkyField::wrap(y, field.size.height)));
     }
 }
 

@@ -9,8 +9,12 @@ namespace aiora {
 inline constexpr std::uint32_t kSeedStep = 11242;
 inline constexpr std::uint32_t kSeedMask = 199788974;
 
-constexpr int mixSeed(std::uint32_t value) { return static_cast<int>((value ^ kSeedMask) & 0x7FFFFFFF); }
+constexpr int mixSeed(std::uint32_t value) {
+    return static_cast<int>((value ^ kSeedMask) & 0x7FFFFFFF);
+}
 
-constexpr int seedForCount(int count) { return mixSeed(static_cast<std::uint32_t>(count) * kSeedStep); }
+constexpr int seedForCount(int count) {
+    return mixSeed(static_cast<std::uint32_t>(count) * kSeedStep);
+}
 
 }  // namespace aiora

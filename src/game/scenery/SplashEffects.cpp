@@ -28,7 +28,9 @@ Tints tintsFor(Level level) {
 }
 
 // From 0 to just below 1.
-float drawFraction() { return static_cast<float>(PU::getRandom() % 256) / 256; }
+float drawFraction() {
+    return static_cast<float>(PU::getRandom() % 256) / 256;
+}
 
 Sprite* addDropSprite(GameEngine* engine, std::string_view picture, Color tint) {
     Sprite* sprite = Sprite::create(picture);
@@ -131,6 +133,8 @@ void SplashEffects::placeSpray(const Drop& spray) const {
     spray.sprite->setPosition(engine_->getCamera()->transform({spray.x, kWaterLine}));
 }
 
-float SplashEffects::pictureScale() const { return engine_->getCamera()->getScale() * 0.7f / 32; }
+float SplashEffects::pictureScale() const {
+    return engine_->getCamera()->getScale() * 0.7f / 32;
+}
 
 }  // namespace aiora

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "game/GameObject.h"
+#include "game/Vectors.h"
 #include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
@@ -43,7 +44,9 @@ float darknessAt(float progress) {
 }
 
 // From -1 to 1.
-float drawSigned() { return 2 * PU::getRandomF() - 1; }
+float drawSigned() {
+    return 2 * PU::getRandomF() - 1;
+}
 
 Sprite* addHiddenSprite(GameEngine* engine, std::string_view picture, int z) {
     Sprite* sprite = Sprite::create(picture);
@@ -169,7 +172,7 @@ void ThunderStorm::placeSegment(int first, int index, Vec2 from, Vec2 to) {
     Sprite* bolt = thunderBolts_[first + index];
     bolt->setPosition(from);
     bolt->setScaleX(step.length() / segmentLength());
-    bolt->setRotation(-toDegrees(std::atan2(step.y, step.x)));
+    bolt->setRotation(rotationAlong({step.x, step.y}));
     bolt->setOpacity(main ? 255 : 200);
     bolt->setVisible(true);
 
@@ -181,7 +184,9 @@ void ThunderStorm::placeSegment(int first, int index, Vec2 from, Vec2 to) {
 }
 
 // The first tenth of the picture overlaps the segment before.
-float ThunderStorm::segmentLength() const { return std::max(0.9f * thunderBolts_[0]->getContentSize().width, 1.0f); }
+float ThunderStorm::segmentLength() const {
+    return std::max(0.9f * thunderBolts_[0]->getContentSize().width, 1.0f);
+}
 
 void ThunderStorm::hideBolt() {
     for (Sprite* bolt : thunderBolts_) bolt->setVisible(false);

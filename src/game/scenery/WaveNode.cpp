@@ -105,7 +105,8 @@ Color WaveNode::lavaGlow() const {
     const auto pulse = static_cast<std::uint32_t>(ticks / kTicksPerPulse);
     PU::setRandomSeed(mixSeed(pulse * kSeedStep + static_cast<std::uint32_t>(kind_) * 31353938 + 1349040));
     const auto strength = static_cast<float>(PU::getRandom() % 120 + 60);
-    const int glow = static_cast<int>(std::sin(static_cast<float>(ticks % kTicksPerPulse) * kPi / kTicksPerPulse) * strength);
+    const int glow =
+        static_cast<int>(std::sin(static_cast<float>(ticks % kTicksPerPulse) * kPi / kTicksPerPulse) * strength);
     return {255 - glow / 3, 255 - glow, 255 - glow};
 }
 

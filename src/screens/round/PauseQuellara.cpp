@@ -231,8 +231,9 @@ void PauseQuellara::showExitDialog() {
     exitDialog_->show();
 }
 
+// One thing is open at a time, and the round's banner, which asks for the list too, can be tapped through any of them.
 void PauseQuellara::showTaskList() {
-    if (taskList_) return;
+    if (!active_) return;
     taskList_ = TaskList::create(settings_->getAchievementManager(), this, {1, 1}, false, nullptr);
     taskList_->show();
 }

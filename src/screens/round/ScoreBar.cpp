@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "model/LevelItem.h"
+#include "model/Pet.h"
 #include "model/SettingsPlayer.h"
 #include "services/scores/PictureDataHolder.h"
 #include "ui/PU.h"
@@ -26,7 +27,6 @@ constexpr float kGrowthFactor = 1.5f;
 
 constexpr int kTargetWithoutHeart = 10000;
 constexpr int kKidsMinimum = 1200000;
-constexpr int kFirstPetScore = 5000;
 
 constexpr int kTextZ = 10;
 constexpr int kFirstFriendZ = 10;
@@ -110,7 +110,7 @@ void ScoreBar::addUnlockMarkers() {
                            kUnlockZ, COLOR::GREEN);
     }
     if (level_ == LEVEL_1 && settings().isPetsLocked()) {
-        addIconToScoreBar2("pets/kaustiframe1.png", kFirstPetScore, kUnlockZ, COLOR::RED);
+        addIconToScoreBar2("pets/kaustiframe1.png", Pet::kFirstPetScore, kUnlockZ, COLOR::RED);
     }
 }
 

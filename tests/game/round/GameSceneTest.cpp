@@ -1,18 +1,20 @@
-#include "game/round/GameScene.h"
-
 #include "app/Settings.h"
 #include "engine/scene/Director.h"
+#include "game/hud/TaskBanner.h"
 #include "game/player/Player.h"
 #include "game/round/GameEngine.h"
+#include "game/round/GameScene.h"
 #include "model/LevelItem.h"
 #include "model/SettingsPlayer.h"
 #include "support/RoundFixture.h"
+#include "tasks/AchievementManager.h"
 
 namespace aiora {
 namespace {
 
 using engine::Director;
 
+constexpr int kLeaveRound = 4;
 constexpr int kBuyContinue = 8988;
 constexpr int kBuyRopes = 8990;
 constexpr int kGoToNextLevel = 8992;
@@ -150,6 +152,28 @@ TEST_F(GameSceneTest, AContinueOfferWaitsOutThePausePanel) {
     press(kBuyContinue);
     EXPECT_TRUE(runUntil([this] { return round->getHeight() > 15; }));
     EXPECT_TRUE(character()->isAlive());
+}
+
+TEST_F(GameSceneTest, TheBannerOfAFinishedSetOpensNothingOverTheQuestionWhetherToLeave) {
+    beginAsVeteran(100000);
+    AchievementManager* tasks = settings()->getAchievementManager();
+    for (Achievement* task : std::vector(tasks->getActiveTasks())) tasks->trySkipTask(task);
+    ASSERT_TRUE(tasks->hasCompletedAllActiveTasks());
+    scene->showAchievementCompletedImpl(settings()->levelupTask.get());
+    moveTo({50, 900});
+    frames(70);
+    backKey();
+    frames(10);
+    press(kLeaveRound);
+    frames(30);
+    ASSERT_TRUE(showsKey("reallyexitpausetopic"));
+
+    press(TaskBanner::kOpenTaskListButton);
+    frames(30);
+    backKey();
+    frames(30);
+    EXPECT_FALSE(showsKey("reallyexitpausetopic"));
+    EXPECT_TRUE(scene->isPauseLayerVisible());
 }
 
 TEST_F(GameSceneTest, WithNoRopesLeftATouchOffersFiveMore) {
