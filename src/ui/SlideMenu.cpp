@@ -76,6 +76,12 @@ void SlideMenu::animateToTarget(float target, bool slow, bool /*flag*/) {
     startAnimation(target - position_, slow ? kSlowSpeed : kFastSpeed);
 }
 
+void SlideMenu::moveBySlides(int count) {
+    const float from = std::round(animation_.running ? animation_.start + animation_.distance : position_);
+    animation_.smooth = false;
+    animateToTarget(PU::limit(from + static_cast<float>(count), 0, lastSlide()), false);
+}
+
 void SlideMenu::startAnimation(float distance, float slidesPerFrame) {
     animation_.running = true;
     animation_.start = position_;

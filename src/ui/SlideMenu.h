@@ -29,6 +29,8 @@ public:
     // As of the last update; update(0) refreshes it and the layout.
     int getSelectedSlide() const { return selectedSlide_; }
     void animateToTarget(float target, bool slow, bool flag = false);
+    // Counts from where a move under way will end, so that quick clicks add up. Stops at the ends of the row.
+    void moveBySlides(int count);
 
     void enable() { enabled_ = true; }
     void disable() { enabled_ = false; }

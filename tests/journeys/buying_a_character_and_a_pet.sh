@@ -21,9 +21,9 @@ press 14  # buy
 expect coins == 1999
 
 # Swipe to the next pet. One coin is missing, so the coin offers open.
-down 0.93 0.55
-move 0.8 0.55
-up 0.8 0.55
+down 0.91 0.55
+move 0.79 0.55
+up 0.79 0.55
 frames 60
 tap 0.86 0.55
 expect texts has Only knows one word

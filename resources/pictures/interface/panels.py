@@ -77,16 +77,15 @@ def pause_bar():
 
 
 def carousel_frame():
-    """A slim frame that lies over a carousel and shades the slides where they leave it.
-
-    Its arrows tell that there is more to see, since the neighbouring slides may lie out of sight.
-    """
+    """A slim frame that lies over a carousel and shades the slides where they leave it."""
     edge = box(7, 7, 242, 498, 22)
     shade = fill(box(7, 7, 46, 498), linear((0, ABYSS, 0.6), (0.4, ABYSS, 0.2), (1, ABYSS, 0), end=(1, 0)))
-    arrow = cel(polygon("2,256 34,228 34,284", 5), GOLD, depth=3, outline=3)
     return group(clip(edge, mirrored(shade, 128)), line(edge, INK, 14), line(edge, BRASS, 8.5),
-                 line(edge, WHITE, 2, opacity=0.45), (rosette(x, y, 12) for x in (16, 240) for y in (16, 496)),
-                 mirrored(arrow, 128))
+                 line(edge, WHITE, 2, opacity=0.45), (rosette(x, y, 12) for x in (16, 240) for y in (16, 496)))
+
+
+def carousel_arrow():
+    return cel(polygon("38,33 6,5 6,61", 5), GOLD, depth=3, outline=3)
 
 
 def row():
@@ -158,6 +157,7 @@ def outputs():
     yield picture("gameoverbg.png", 960, 540, dusk_ground, view=(0, 0, 1280, 720))
     yield picture("pausebg.png", 512, 288, pause_bar, view=(0, 0, 256, 144))
     yield picture("selectbg.png", 256, 512, carousel_frame)
+    yield picture("buttons/carousel_arrow.png", 88, 132, carousel_arrow, view=(0, 0, 44, 66))
     yield picture("titlebg.png", 256, 128, row)
     yield picture("buttons/titlebg2.png", 320, 128, title_ribbon)
     yield picture("shopmenu/sydan_tausta.png", 256, 88, corner_tab)

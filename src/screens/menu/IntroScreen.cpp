@@ -137,6 +137,7 @@ ActionPtr handHeldShake() {
         {{0.5f, -2}, 0.4f},
     }};
     std::vector<ActionPtr> moves;
+    moves.reserve(kJolts.size());
     for (const Jolt& jolt : kJolts) moves.push_back(smooth(act::moveTo(jolt.seconds, jolt.to)));
     return act::repeatForever(act::sequence(std::move(moves)));
 }

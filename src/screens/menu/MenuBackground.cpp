@@ -130,11 +130,12 @@ void MenuBackground::placeBubble(Sprite& bubble, std::int64_t ticks) const {
     const std::int64_t rise = (ticks + headStart) / kCycle;
     const auto risen = static_cast<int>((ticks + headStart) % kCycle);
     const auto lane = static_cast<int>((laneStep * rise + firstLane) % kCycle);
+    const int drift = risen / 5;
     const float wobble = std::sin(static_cast<float>(wobblePhase + risen) / 400);
     const float squash = std::sin(static_cast<float>(squashPhase + risen) / 100);
 
     const auto [width, height] = getContentSize();
-    bubble.setPosition((static_cast<float>(lane - risen / 5) / kCycle + 0.03f * wobble) * width,
+    bubble.setPosition((static_cast<float>(lane - drift) / kCycle + 0.03f * wobble) * width,
                        (static_cast<float>(risen) / kCycle * 1.2f * size - 0.1f) * height);
     bubble.setScale(bubbleScale_ * size, bubbleScale_ * size * (0.9f + 0.1f * squash));
     bubble.setOpacity(static_cast<float>(opacity));

@@ -2,7 +2,7 @@
 
 namespace aiora {
 
-// The buttons that report to the main menu: its own, those of its dialogs, and the shop's play button.
+// The main menu's buttons: its own, those of its dialogs, and the shop's play button.
 enum MenuButtonId {
     kMenuPlay = 1,
     kMenuPlayLevel = 2,
@@ -33,6 +33,12 @@ enum MenuButtonId {
     // One for each level card.
     kMenuFirstLeaderboard = 41,
     kMenuLastLeaderboard = 45,
+    kMenuPreviousCharacter = 50,
+    kMenuNextCharacter = 51,
+    kMenuPreviousPet = 52,
+    kMenuNextPet = 53,
+    kMenuPreviousLevel = 54,
+    kMenuNextLevel = 55,
 };
 
 }  // namespace aiora

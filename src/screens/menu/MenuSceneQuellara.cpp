@@ -89,6 +89,8 @@ void MenuSceneQuellara::onEnter() {
     Settings::aSendView("mainmenu");
     addBackground();
     updateCharaterAndPetMenuAndSetSelected();
+    // After a kids' round, a boost may have ended the mode, or the first pet have led to the main screen.
+    if (kidsModeShown_ && (!kidsMode()->isEnabled() || menuPosition_ == 0)) leaveKidsMode();
     updateLevelMenu();
     IDialogParent::onEnter();
 
@@ -173,11 +175,15 @@ void MenuSceneQuellara::updateSocialButtons() {
 void MenuSceneQuellara::doTransition(Screen target) {
     transition_ = Transition{target};
     if (target == Screen::Main) {
-        kidsMode()->setEnabledState(false);
-        setKidsModeShown(false);
+        leaveKidsMode();
     } else if (kidsMode()->isEnabled() != kidsModeShown_) {
         setKidsModeShown(!kidsModeShown_);
     }
+}
+
+void MenuSceneQuellara::leaveKidsMode() {
+    kidsMode()->setEnabledState(false);
+    setKidsModeShown(false);
 }
 
 void MenuSceneQuellara::setKidsModeShown(bool shown) {

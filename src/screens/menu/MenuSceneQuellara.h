@@ -119,6 +119,7 @@ private:
     void doTransition(Screen target);
     void advanceTransition(float dt);
     void updateMenuItems();
+    void leaveKidsMode();
     void setKidsModeShown(bool shown);
     ConsumableItem* kidsMode() const;
 
@@ -150,6 +151,7 @@ private:
     void buyConfirmed();
     void buyCancelled();
     void choicePlayPressed();
+    void kidsPlayPressed();
     void levelPlayPressed();
     void shopPlayPressed();
     LevelItem* selectedLevel() const;

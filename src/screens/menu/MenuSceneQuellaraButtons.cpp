@@ -2,7 +2,6 @@
 
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
-#include "model/ConsumableItem.h"
 #include "screens/common/Prompts.h"
 #include "screens/menu/MenuButtonId.h"
 #include "screens/menu/MenuSceneQuellara.h"
@@ -47,7 +46,7 @@ void MenuSceneQuellara::plomButtonPressed(int id) {
         return leaderboardPressed(id - kMenuFirstLeaderboard);
     switch (id) {
         case kMenuPlay: return choicePlayPressed();
-        case kMenuPlayKidsMode: kidsMode()->setEnabledState(true); return choicePlayPressed();
+        case kMenuPlayKidsMode: return kidsPlayPressed();
         case kMenuPlayLevel: return levelPlayPressed();
         case kMenuShopPlay: return shopPlayPressed();
         case kMenuBack: doTransition(Screen::Main); return resetCharPetSliders();

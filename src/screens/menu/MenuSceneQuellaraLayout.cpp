@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Buttons.h"
+#include "screens/menu/CarouselArrows.h"
 #include "screens/menu/MenuButtonId.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "screens/menu/PageMarkers.h"
@@ -20,6 +21,7 @@ namespace {
 enum ZOrder {
     kCarouselZ = 2,
     kGlowZ = 3,
+    kArrowsZ = 4,
     kSideButtonZ = 3,
     kCornerButtonZ = 4,
     kMainPlayButtonZ = 7,
@@ -45,10 +47,11 @@ const Proportions& proportionsOf(const Settings* settings) {
     return settings->isIpadOrSimilarResolution() ? kTablet : kPhone;
 }
 
-void addGlow(SlideMenu* carousel, float inset) {
+void addFrame(SlideMenu* carousel, float inset, MenuButtonId leftArrowId) {
     const Rect box = carousel->getBoundingBox();
     PU::addCappedXBg(carousel->getParent(), "selectbg.png", 75, box.minX(), box.minY() + inset, box.size.width,
                      box.size.height - 2 * inset, 0, 0, kGlowZ);
+    carousel->getParent()->addChild(make<CarouselArrows>(carousel, leftArrowId), kArrowsZ);
 }
 
 void addTitle(Node* layer, const char* key, Vec2 position, Size box, float anchorX = 0.5f) {
@@ -142,7 +145,7 @@ void MenuSceneQuellara::addCharacterCarousel() {
     updateCharacterMenu();
     characterMenu_->activate(false, 40, 0.9f, 0.7f, false);
 
-    addGlow(characterMenu_, inset);
+    addFrame(characterMenu_, inset, kMenuPreviousCharacter);
     addTitle(playLayer_, "choosecharacter", {box.centre().x, box.maxY() - inset},
              {box.size.width, 0.15f * box.size.height});
     addPageMarkers(characterMenu_, inset, false);
@@ -157,7 +160,7 @@ void MenuSceneQuellara::addPetCarousel() {
     petMenu_->activate(false, 25, 0.8f, 0.9f, false);
 
     const Rect box = petMenu_->getBoundingBox();
-    addGlow(petMenu_, 0);
+    addFrame(petMenu_, 0, kMenuPreviousPet);
     addTitle(playLayer_, "choosepet", {box.centre().x, box.maxY()}, {0.2f * width, 0.1925f * height});
     addPageMarkers(petMenu_, 0, true);
 }
@@ -180,7 +183,7 @@ void MenuSceneQuellara::addLevelCarousel() {
     // The kids level has no card.
     levelMenu_->jumpTo(std::min<int>(settings_->getCurrentLevel(), levelMenu_->getSlideCount()) - 1);
 
-    addGlow(levelMenu_, 0);
+    addFrame(levelMenu_, 0, kMenuPreviousLevel);
     addTitle(levelLayer_, "chooselevel", {0.1f * width, 0.9f * height}, {0.42f * width, 0.102f * height}, 0);
     addPageMarkers(levelMenu_, 0, false);
 }

@@ -51,6 +51,13 @@ void MenuSceneQuellara::choicePlayPressed() {
     }
 }
 
+void MenuSceneQuellara::kidsPlayPressed() {
+    kidsMode()->setEnabledState(true);
+    choicePlayPressed();
+    // A press that led nowhere must not turn the next ordinary play into a kids' one.
+    if (!kidsModeShown_) kidsMode()->setEnabledState(false);
+}
+
 LevelItem* MenuSceneQuellara::selectedLevel() const {
     return settings_->getSettingsPlayer()->getPlayableLevels()[levelMenu_->getSelectedSlide()];
 }
@@ -67,6 +74,8 @@ void MenuSceneQuellara::showShopMenu() {
     if (shopMenu_) return;
     const bool playable = kidsModeShown_ || selectedLevel()->isUnlocked();
     if (playable && TutorialHandler::introAndTutorialModeNeedsToBeShown(settings_)) return showIntroScreen();
+    // The shop plays whatever card is selected by then, so the carousel must rest on one that may be played.
+    levelMenu_->jumpTo(playable ? levelMenu_->getSelectedSlide() : 0);
     shopMenu_ = ShopMenu::create(this, settings_->getSettingsPlayer(), {1, 1}, this, kMenuShopPlay,
                                  ShopMenu::kBackCloses, nullptr);
     shopMenu_->show();

@@ -9,6 +9,7 @@
 #include "model/Pet.h"
 #include "screens/common/Buttons.h"
 #include "screens/common/Motion.h"
+#include "screens/common/Palette.h"
 #include "screens/round/ScoreBar.h"
 #include "services/scores/ScoreDataListForGame.h"
 #include "ui/Localization.h"
@@ -83,7 +84,7 @@ Node* createPetSlide(const Pet& pet, bool petsLocked, bool pointedOut) {
     constexpr Vec2 kCaption{0.8f, 0.22f};
     if (petsLocked) {
         slide->setOpacity(128);
-        slide->setColor({128, 128, 128});
+        slide->setColor(kLockedGrey);
         addCaption(Localization::getStr("lockeditem"), kCaption, 0);
     } else {
         addCaption(pet.getBuyName(), PU::isSmallFont() ? Vec2(1, 0.28f) : kCaption, 0);

@@ -4,6 +4,8 @@
 #include "engine/scene/Director.h"
 #include "game/round/TutorialHandler.h"
 #include "model/Character.h"
+#include "model/ConsumableItem.h"
+#include "model/LivesHandler.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/BuyComplete.h"
 #include "screens/menu/GetMoreCoins.h"
@@ -14,6 +16,7 @@
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
 #include "ui/LoadingScene.h"
+#include "ui/PlomButton.h"
 #include "ui/PlomDialog.h"
 #include "ui/SlideMenu.h"
 
@@ -108,6 +111,75 @@ TEST_F(MenuSceneQuellaraTest, ALockedLevelStartsOnlyInKidsModeWhichHasNoShop) {
     press(kMenuPlayLevel);
     EXPECT_NE(shown<LoadingScene>(), nullptr);
     EXPECT_EQ(settings()->getCurrentLevel(), LEVEL_5);
+}
+
+TEST_F(MenuSceneQuellaraTest, ACarouselStillMovingUnderTheShopDoesNotStartALockedLevel) {
+    goToLevels();
+    press(kMenuNextLevel);
+    press(kMenuPlayLevel);
+    frames(kFramesToSlide);
+    ASSERT_NE(shown<ShopMenu>(), nullptr);
+    shown<ShopMenu>()->playButtonFromTaskListPressed();
+    EXPECT_EQ(settings()->getCurrentLevel(), LEVEL_1);
+}
+
+TEST_F(MenuSceneQuellaraTest, TheShopThatFollowsTheComicWithoutLivesDoesNotStartALockedLevel) {
+    goToLevels();
+    shown<SlideMenu>()->jumpTo(4);
+    LivesHandler* lives = player()->getLivesHandler();
+    while (lives->getLivesRemaining() > 0) lives->decreaseLife();
+    menu->showIntroScreen();
+    backKey();
+    ASSERT_NE(shown<ShopMenu>(), nullptr);
+    shown<ShopMenu>()->playButtonFromTaskListPressed();
+    EXPECT_EQ(settings()->getCurrentLevel(), LEVEL_1);
+}
+
+TEST_F(MenuSceneQuellaraTest, AKidsPlayThatOnlyPutsTheCarouselBackLeavesKidsModeOff) {
+    scrollToCharacterForSale();
+    press(kMenuPlayKidsMode);
+    goToLevels();
+    press(kMenuPlayLevel);
+    EXPECT_NE(shown<ShopMenu>(), nullptr);
+}
+
+TEST_F(MenuSceneQuellaraTest, TheLocksAreBackWhenKidsModeEndedWhileTheMenuWasAway) {
+    goToLevels(kMenuPlayKidsMode);
+    shown<SlideMenu>()->jumpTo(4);
+    Director::get().pushScene(Scene::create());
+    frames();
+    player()->getConsumableItem(CONSUMABLE_KIDS_MODE)->setEnabledState(false);
+    Director::get().popScene();
+    frames(2);
+    press(kMenuPlayLevel);
+    EXPECT_EQ(shown<LoadingScene>(), nullptr);
+}
+
+TEST_F(MenuSceneQuellaraTest, TheArrowsMoveTheirCarouselsAtEverySize) {
+    const auto click = [this](int arrow, int times) {
+        const Node* arrows = findButton(arrow)->getParent();
+        for (int i = 0; i < times; ++i) press(arrow);
+        frames(3 * kFramesToSlide);
+        for (const Node* node : arrows->getParent()->getChildren()) {
+            const auto* carousel = dynamic_cast<const SlideMenu*>(node);
+            const Vec2 at = arrows->getPosition() + findButton(arrow)->getPosition();
+            if (carousel && carousel->getBoundingBox().contains(at)) return carousel->getSelectedSlide();
+        }
+        return -1;
+    };
+    for (const Size window : {Size(1280, 720), Size(1024, 768), Size(480, 320), Size(2100, 900)}) {
+        SCOPED_TRACE(window.width);
+        restart(window);
+        skipTutorial();
+        launchMenu();
+        EXPECT_EQ(click(kMenuPreviousCharacter, 5), 0);
+        EXPECT_EQ(click(kMenuNextCharacter, 3), 3);
+        EXPECT_EQ(click(kMenuNextPet, 2), 2);
+        EXPECT_EQ(click(kMenuPreviousPet, 1), 1);
+        goToLevels();
+        EXPECT_EQ(click(kMenuNextLevel, 6), 4);
+        EXPECT_EQ(click(kMenuPreviousLevel, 1), 3);
+    }
 }
 
 TEST_F(MenuSceneQuellaraTest, RewardNoticesComeOneAtATimeAndThenTheInterruptedPanelReturns) {
