@@ -37,7 +37,7 @@ ActionPtr hide();
 
 ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr together(std::vector<ActionPtr> parts);
-ActionPtr repeat(ActionPtr action, int times);
+ActionPtr repeat(const ActionPtr& action, int times);
 // Not inside another action.
 ActionPtr repeatForever(ActionPtr action);
 ActionPtr reverse(const ActionPtr& action);

@@ -140,8 +140,8 @@ ActionPtr together(std::vector<ActionPtr> parts) {
     return std::make_shared<Together>(std::move(parts));
 }
 
-ActionPtr repeat(ActionPtr action, int times) {
-    return sequence(std::vector(std::max(times, 0), std::move(action)));
+ActionPtr repeat(const ActionPtr& action, int times) {
+    return sequence(std::vector(std::max(times, 0), action));
 }
 
 ActionPtr repeatForever(ActionPtr action) {

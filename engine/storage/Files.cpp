@@ -40,9 +40,13 @@ private:
     int number_;
 };
 
-std::string withSeparator(std::string folder) { return folder.ends_with('/') ? folder : folder + '/'; }
+std::string withSeparator(const std::string& folder) {
+    return folder.ends_with('/') ? folder : folder + '/';
+}
 
-std::string lastError() { return std::generic_category().message(errno); }
+std::string lastError() {
+    return std::generic_category().message(errno);
+}
 
 bool writeDurably(const std::string& path, std::string_view content) {
     Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -62,14 +66,18 @@ bool syncFolderOf(const std::string& path) {
 
 }  // namespace
 
-void setFolders(std::string resources, std::string writable) {
-    resourceFolder = withSeparator(std::move(resources));
-    writableFolder = withSeparator(std::move(writable));
+void setFolders(const std::string& resources, const std::string& writable) {
+    resourceFolder = withSeparator(resources);
+    writableFolder = withSeparator(writable);
 }
 
-const std::string& writablePath() { return writableFolder; }
+const std::string& writablePath() {
+    return writableFolder;
+}
 
-std::string resourcePath(std::string_view file) { return resourceFolder + std::string(file); }
+std::string resourcePath(std::string_view file) {
+    return resourceFolder + std::string(file);
+}
 
 std::string pathBeside(std::string_view neighbour, std::string_view file) {
     return std::string(neighbour.substr(0, neighbour.rfind('/') + 1)).append(file);

@@ -9,7 +9,7 @@
 // set.
 namespace engine {
 
-void setFolders(std::string resources, std::string writable);
+void setFolders(const std::string& resources, const std::string& writable);
 
 // Ends with a separator.
 const std::string& writablePath();

@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside runProgram only a wrongly declared option throws.
 int main(int argc, char** argv) {
     CLI::App app("Aiora: swing across ancient Greece. The left mouse button is your finger, Esc goes back.", "aiora");
     app.set_version_flag("--version", "Aiora " AIORA_VERSION);

@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "Rig.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside runProgram only a wrongly declared option throws.
 int main(int argc, char** argv) {
     using namespace aiora;
 

@@ -49,6 +49,8 @@ GlWindow::Video::Video(Kind kind) {
     } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
         throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
     }
+    // Without a driver EGL says so, where GLX would end the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     }
