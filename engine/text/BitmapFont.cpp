@@ -19,12 +19,12 @@ Number valueOf(std::string_view line, std::string_view key) {
     return value;
 }
 
-std::string_view quotedText(std::string_view line) {
+std::string_view parseImageFileName(std::string_view line) {
     const std::string_view rest = line.substr(line.find('"') + 1);
     return rest.substr(0, rest.find('"'));
 }
 
-BitmapFont::Glyph parseGlyph(std::string_view line) {
+BitmapFont::Glyph parseCharacterDefinition(std::string_view line) {
     return {{valueOf<float>(line, " x="), valueOf<float>(line, " y="), valueOf<float>(line, "width="),
              valueOf<float>(line, "height=")},
             valueOf<std::int16_t>(line, "xoffset="),
@@ -49,9 +49,9 @@ BitmapFont::BitmapFont(std::string_view description, std::string_view file) {
         if (line.starts_with("common lineHeight")) {
             lineHeight_ = valueOf<int>(line, "lineHeight=");
         } else if (line.starts_with("page id")) {
-            pageFile_ = pathBeside(file, quotedText(line));
+            pageFile_ = pathBeside(file, parseImageFileName(line));
         } else if (line.starts_with("char") && !line.starts_with("chars c")) {
-            glyphs_[valueOf<unsigned>(line, "id=")] = parseGlyph(line);
+            glyphs_[valueOf<unsigned>(line, "id=")] = parseCharacterDefinition(line);
         }
     }
 }

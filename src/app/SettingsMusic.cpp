@@ -22,7 +22,7 @@ void Settings::readSwitches() {
 
 void Settings::playMenuMusic() {
     if (music_) {
-        audio_->playMusic("musics/rope_menu.mp3");
+        audio_->playMusic(Audio::kMenuMusic);
     } else {
         audio_->stopMusic();
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/BuildConfig.h"
 #include "app/Settings.h"
 #include "model/Saturate.h"

@@ -1,5 +1,7 @@
 #include "model/LivesHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/WallClock.h"
 #include "engine/storage/UserDefaults.h"
 #include "model/ILivesInFileCallback.h"

@@ -8,6 +8,8 @@ namespace aiora {
 // The Java activity does the opening, and decides which kinds of link are safe.
 class URLHelper {
 public:
+    URLHelper() = delete;
+
     static void openURL(const std::string& url);
 };
 

@@ -15,6 +15,8 @@ class Settings;
 // one at a time, so that a busy moment does not turn into noise.
 class Audio {
 public:
+    static constexpr char kMenuMusic[] = "musics/rope_menu.mp3";
+
     static Audio* getAudio();
     // The list is never empty.
     static SoundEnum getRandomSoundFromVec(const std::vector<SoundEnum>& sounds);
@@ -37,7 +39,7 @@ public:
 
 private:
     std::unique_ptr<AudioManager> manager_;
-    std::string previousMusic_ = "musics/rope_menu.mp3";
+    std::string previousMusic_ = kMenuMusic;
 };
 
 }  // namespace aiora

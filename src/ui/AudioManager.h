@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,17 +9,20 @@
 namespace aiora {
 
 class ISettings;
-struct Sound;
+struct AudioManagerVariables;
+struct SoundWithVolume;
 
 // The queues behind Audio. At most one effect starts in a frame, and never right after the last: an ordinary
 // effect that misses its frame is dropped, an important one waits for its turn.
 class AudioManager {
 public:
     explicit AudioManager(ISettings* settings);
+    ~AudioManager();
 
     void playSound(SoundEnum sound, float volume, float pitch);
     void playSoundWithDelay(SoundEnum sound, float delay, float volume, float pitch);
     void stopSound(SoundEnum sound);
+    // Those that wait for their turn are dropped too.
     void stopAllSounds();
     void preLoadSoundEffects();
     void playSoundsForThisFrame(float dt);
@@ -29,30 +32,11 @@ public:
     void stopMusic();
 
 private:
-    struct SoundWithVolume {
-        const Sound* sound;
-        float volume, pitch, delay;
-    };
-    using Queue = std::vector<SoundWithVolume>;
-
-    static constexpr float TIME_BETWEEN_SOUNDS_ON_ANDROID = 0.05f;
-    static constexpr float TIME_BETWEEN_SOUNDS_ON_SGS2 = 0.125f;
-
-    static std::size_t getHighestPrioritySound(const Queue& queue);
-    void playSoundOrAddToQueueImpl(const SoundWithVolume& request);
-    void queueDueDelayedSounds(float dt);
-    void playAndRemoveSound_IfEnoughTimePassed(Queue& queue, std::size_t index);
+    void playAndRemoveSound_IfEnoughTimePassed(std::vector<SoundWithVolume>& queue, std::size_t index);
     void playSoundInEngineImpl(const SoundWithVolume& request);
     bool isBackgroundChannelOn() const;
 
-    ISettings* settings_;
-    Queue delayed_;
-    Queue normalQueue_;
-    Queue highQueue_;
-    std::array<unsigned, kSoundCount> lastPlayIds_{};
-    float timeSinceLastSound_ = 0;
-    float timeBetweenSounds_ = TIME_BETWEEN_SOUNDS_ON_ANDROID;
-    bool effectsPreloaded_ = false;
+    std::unique_ptr<AudioManagerVariables> variables_;
 };
 
 }  // namespace aiora

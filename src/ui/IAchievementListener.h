@@ -1,10 +1,9 @@
 #pragma once
 
-#include "screens/menu/BillingEnum.h"
-
 namespace aiora {
 
 class Achievement;
+enum BillingEnum : int;
 
 // The running scene as the task manager sees it: the place to announce completed tasks and credited rewards.
 class IAchievementListener {

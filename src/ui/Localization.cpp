@@ -78,16 +78,12 @@ Texts readTexts(LanguageType language) {
     return texts;
 }
 
-const std::string* findText(std::string_view key) {
-    Localization::loadIfNeeded();
-    const auto found = currentTable->texts.find(key);
-    return found != currentTable->texts.end() ? &found->second : nullptr;
-}
-
 }  // namespace
 
 const std::string& Localization::getStr(std::string_view key) {
-    if (const std::string* text = findText(key)) return *text;
+    loadIfNeeded();
+    const Texts& texts = currentTable->texts;
+    if (const auto found = texts.find(key); found != texts.end()) return found->second;
     reportMissing(key);
     // A copy is kept, because the caller's key may be gone before the answer is read.
     static std::set<std::string> missingKeys;
@@ -96,11 +92,6 @@ const std::string& Localization::getStr(std::string_view key) {
 
 const char* Localization::getC(std::string_view key) {
     return getStr(key).c_str();
-}
-
-std::string Localization::getStrOrLiteral(std::string_view keyOrText) {
-    const std::string* text = findText(keyOrText);
-    return text ? *text : std::string(keyOrText);
 }
 
 std::string Localization::getStrReplace(std::string_view key, std::string_view placeholder, std::string_view value) {

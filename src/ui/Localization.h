@@ -19,8 +19,6 @@ public:
     // changes.
     static const std::string& getStr(std::string_view key);
     static const char* getC(std::string_view key);
-    // For a string that may be either a key or a finished text, so that not finding it is no fault.
-    static std::string getStrOrLiteral(std::string_view keyOrText);
     static std::string getStrReplace(std::string_view key, std::string_view placeholder, std::string_view value);
 
     // The key's text with its "%d" and "%s" replaced, in order, by the values (integers or texts), and "%%" by "%".

@@ -26,7 +26,6 @@ public:
     PlomButton(engine::Node* normal, engine::Node* selected, IPlomButtonListener* listener, int id);
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
     void setCallback(IPlomButtonListener* listener) { listener_ = listener; }
     void setIdentifier(int id) { identifier_ = id; }
     int getIdentifier() const { return identifier_; }

@@ -1,6 +1,7 @@
 #include "ui/PlomDialog.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -12,9 +13,32 @@ namespace aiora {
 
 using namespace engine;
 
+struct PlomDialogVariables {
+    Ref<PlomDialog> childDialog;
+    std::vector<Ref<PlomButton>> rowButtons;
+    Ref<PlomButton> closeButton;
+    Ref<Node> title;
+    Ref<Node> titleBackground;
+    Ref<Node> body;
+    Ref<Node> thumb;
+    Ref<Sprite> dimmer;
+    std::string bodyText;
+    bool bigThumb = false;
+    bool disabled = false;
+    bool closing = false;
+};
+
 namespace {
 
 enum ZOrder { kDimmerZ = -50, kTitleBackgroundZ = 4, kTitleZ = 5, kCloseButtonZ = 100 };
+
+constexpr int kDimmerOpacity = 128;
+
+// In the pixels of their pictures.
+constexpr int kTitleCapWidth = 62;
+constexpr int kButtonCapWidth = 87;
+constexpr float kButtonMargin = 20;
+constexpr float kMinButtonWidth = 290;
 
 // In fractions of the dialog.
 struct BodyLayout {
@@ -56,11 +80,12 @@ PlomDialog* PlomDialog::create(IDialogParent* parent, IPlomButtonListener* liste
     return dialog;
 }
 
-PlomDialog::PlomDialog() = default;
+PlomDialog::PlomDialog() : variables_(std::make_unique<PlomDialogVariables>()) {}
 
 PlomDialog::~PlomDialog() {
-    for (PlomButton* button : rowButtons_) button->setCallback(nullptr);
-    if (closeButton_) closeButton_->setCallback(nullptr);
+    PlomDialogVariables& v = *variables_;
+    for (PlomButton* button : v.rowButtons) button->setCallback(nullptr);
+    if (v.closeButton) v.closeButton->setCallback(nullptr);
 }
 
 void PlomDialog::initDialog(IDialogParent* parent, IPlomButtonListener* listener) {
@@ -69,6 +94,7 @@ void PlomDialog::initDialog(IDialogParent* parent, IPlomButtonListener* listener
 }
 
 void PlomDialog::layOutIn(IDialogParent& parent, Vec2 sizeRatio) {
+    PlomDialogVariables& v = *variables_;
     const Size outer = parent.getContentSize();
     const Size size(outer.width * sizeRatio.x, outer.height * sizeRatio.y);
     const Vec2 corner((outer.width - size.width) / 2, (outer.height - size.height) / 2);
@@ -78,35 +104,38 @@ void PlomDialog::layOutIn(IDialogParent& parent, Vec2 sizeRatio) {
 
     // Three windows across, so that it covers the screen wherever the parent lies.
     const Size window = winSize();
-    dimmer_ = PU::addSpriteMaxSizeNoAspect(this, "fadeout.png", -corner.x - window.width, -corner.y - window.height,
-                                           3 * window.width, 3 * window.height, 0, 0, kDimmerZ);
-    dimmer_->setOpacity(128);
-    dimmer_->setVisible(false);
+    v.dimmer = PU::addSpriteMaxSizeNoAspect(this, "fadeout.png", -corner.x - window.width, -corner.y - window.height,
+                                            3 * window.width, 3 * window.height, 0, 0, kDimmerZ);
+    v.dimmer->setOpacity(kDimmerOpacity);
+    v.dimmer->setVisible(false);
     PU::addSpriteMaxSizeNoAspect(this, "shopbg.png", 0, 0, size.width, size.height, 0, 0);
 }
 
 Node* PlomDialog::setTitle(const std::string& text) {
+    PlomDialogVariables& v = *variables_;
     const auto [width, height] = getContentSize();
-    removeChild(title_);
-    removeChild(titleBackground_);
+    removeChild(v.title);
+    removeChild(v.titleBackground);
     const Vec2 centre(0.5f * width, 0.93f * height);
-    title_ = PU::addLabel(this, text, centre.x, centre.y, 0.8f * width, 0.16f * height, 0.5f, 0.5f, kTitleZ);
-    const Size shown = PU::getSizeInPixels(title_);
-    titleBackground_ = PU::addCappedXBg(this, "buttons/titlebg2.png", 62, centre.x, centre.y,
-                                        shown.width + shown.height, 1.2f * shown.height, 0.5f, 0.5f, kTitleBackgroundZ);
-    return title_;
+    v.title = PU::addLabel(this, text, centre.x, centre.y, 0.8f * width, 0.16f * height, 0.5f, 0.5f, kTitleZ);
+    const Size shown = PU::getSizeInPixels(v.title);
+    v.titleBackground =
+        PU::addCappedXBg(this, "buttons/titlebg2.png", kTitleCapWidth, centre.x, centre.y, shown.width + shown.height,
+                         1.2f * shown.height, 0.5f, 0.5f, kTitleBackgroundZ);
+    return v.title;
 }
 
 void PlomDialog::setBody(const std::string& text) {
-    bodyText_ = text;
+    variables_->bodyText = text;
     rebuildBody();
 }
 
 void PlomDialog::setThumb(Node* thumb, bool big) {
+    PlomDialogVariables& v = *variables_;
     const auto [width, height] = getContentSize();
-    removeChild(thumb_);
-    thumb_ = addChild(thumb);
-    bigThumb_ = big;
+    removeChild(v.thumb);
+    v.thumb = addChild(thumb);
+    v.bigThumb = big;
     thumb->setAnchorPoint({0.5f, 0.5f});
     if (big) {
         PU::scaleNode(this, thumb, 0.8f, 0.48f)->setPosition(0.5f * width, 0.57f * height);
@@ -117,11 +146,12 @@ void PlomDialog::setThumb(Node* thumb, bool big) {
 }
 
 void PlomDialog::rebuildBody() {
+    PlomDialogVariables& v = *variables_;
     const auto [width, height] = getContentSize();
-    const BodyLayout& layout = !thumb_ ? kBodyAlone : bigThumb_ ? kBodyBelowThumb : kBodyBesideThumb;
-    PlomLabel* label = PlomLabel::create(bodyText_, PU::getDefaultFont(), layout.wrapWidth * width, layout.alignment);
-    removeChild(body_);
-    body_ = label;
+    const BodyLayout& layout = !v.thumb ? kBodyAlone : v.bigThumb ? kBodyBelowThumb : kBodyBesideThumb;
+    PlomLabel* label = PlomLabel::create(v.bodyText, PU::getDefaultFont(), layout.wrapWidth * width, layout.alignment);
+    removeChild(v.body);
+    v.body = label;
     if (!label) return;
     shrinkToFit(*label, layout.wrapWidth * width, layout.maxHeight * height);
     label->setAnchorPoint(layout.anchor);
@@ -130,19 +160,21 @@ void PlomDialog::rebuildBody() {
 }
 
 void PlomDialog::setDarkenBg(bool on) {
-    if (dimmer_) dimmer_->setVisible(on);
+    if (variables_->dimmer) variables_->dimmer->setVisible(on);
 }
 
 void PlomDialog::addClosebutton(int id) {
+    PlomDialogVariables& v = *variables_;
     const auto [width, height] = getContentSize();
-    closeButton_ = PlomButton::create("buttons/button_close.png", "", 0.95f * width, 0.05f * height, this,
-                                      id == kCloseByItself ? kOwnCloseId : id);
-    PU::scaleNodeMaxSize(closeButton_, 0.18f * width, maxButtonHeight());
-    addChild(closeButton_, kCloseButtonZ);
+    v.closeButton = PlomButton::create("buttons/button_close.png", "", 0.95f * width, 0.05f * height, this,
+                                       id == kCloseByItself ? kOwnCloseId : id);
+    PU::scaleNodeMaxSize(v.closeButton, 0.18f * width, maxButtonHeight());
+    addChild(v.closeButton, kCloseButtonZ);
 }
 
 PlomButton* PlomDialog::addTextButton(const std::string& text, int id) {
-    return addRowButton(PlomButton::createTextButton("buttons/buttonbg.png", "", text, 20, 0, 0, this, id, 290, 87));
+    return addRowButton(PlomButton::createTextButton("buttons/buttonbg.png", "", text, kButtonMargin, 0, 0, this, id,
+                                                     kMinButtonWidth, kButtonCapWidth));
 }
 
 PlomButton* PlomDialog::addButton(const std::string& normalImage, const std::string& selectedImage, int id) {
@@ -151,17 +183,17 @@ PlomButton* PlomDialog::addButton(const std::string& normalImage, const std::str
 
 PlomButton* PlomDialog::addRowButton(PlomButton* button) {
     button->setSelectedScale(1.2f);
-    rowButtons_.emplace_back(addChild(button));
+    variables_->rowButtons.emplace_back(addChild(button));
     updateButtonLayout();
     return button;
 }
 
 void PlomDialog::updateButtonLayout() {
     const auto [width, height] = getContentSize();
-    const float gaps = static_cast<float>(rowButtons_.size()) - 1;
+    const float gaps = static_cast<float>(variables_->rowButtons.size()) - 1;
     const float step = 0.6f * width / std::max(gaps, 1.0f);
     float x = (gaps > 0 ? 0.2f : 0.5f) * width;
-    for (PlomButton* button : rowButtons_) {
+    for (PlomButton* button : variables_->rowButtons) {
         PU::scaleNodeMaxSize(button, step, maxButtonHeight())->setPosition(x, 0.06f * height);
         x += step;
     }
@@ -172,40 +204,52 @@ void PlomDialog::show() {
 }
 
 void PlomDialog::closeThisOrChildDialog() {
-    if (childDialog_) {
-        childDialog_->closeThisOrChildDialog();
+    PlomDialogVariables& v = *variables_;
+    if (v.childDialog) {
+        v.childDialog->closeThisOrChildDialog();
     } else if (host_) {
-        closing_ = true;
+        v.closing = true;
         host_->enable();
         removeFromParent();
     }
 }
 
+bool PlomDialog::isClosing() const {
+    return variables_->closing;
+}
+
+PlomDialog* PlomDialog::getChildDialog() const {
+    return variables_->childDialog.get();
+}
+
 void PlomDialog::addChildDialog(PlomDialog* dialog) {
-    if (childDialog_ && childDialog_ != dialog) childDialog_->removeFromParent();
-    childDialog_ = dialog;
+    PlomDialogVariables& v = *variables_;
+    if (v.childDialog && v.childDialog != dialog) v.childDialog->removeFromParent();
+    v.childDialog = dialog;
     if (!dialog->getParent()) addChild(dialog, kZOrder);
 }
 
 void PlomDialog::disable() {
-    disabled_ = true;
+    variables_->disabled = true;
     setButtonsVisible(false);
 }
 
 void PlomDialog::enable() {
-    childDialog_.reset();
-    disabled_ = false;
+    variables_->childDialog.reset();
+    variables_->disabled = false;
     setButtonsVisible(true);
 }
 
 void PlomDialog::setButtonsVisible(bool visible) {
-    for (PlomButton* button : rowButtons_) button->setVisible(visible);
-    if (closeButton_) closeButton_->setVisible(visible);
+    PlomDialogVariables& v = *variables_;
+    for (PlomButton* button : v.rowButtons) button->setVisible(visible);
+    if (v.closeButton) v.closeButton->setVisible(visible);
 }
 
 void PlomDialog::plomButtonPressed(int id) {
-    if (childDialog_) return childDialog_->plomButtonPressed(id);
-    if (disabled_) return;
+    PlomDialogVariables& v = *variables_;
+    if (v.childDialog) return v.childDialog->plomButtonPressed(id);
+    if (v.disabled) return;
     if (id == kOwnCloseId) {
         closeThisOrChildDialog();
     } else if (listener_) {
@@ -214,7 +258,7 @@ void PlomDialog::plomButtonPressed(int id) {
 }
 
 bool PlomDialog::plomButtonPressable(int id) {
-    if (childDialog_) return childDialog_->plomButtonPressable(id);
+    if (variables_->childDialog) return variables_->childDialog->plomButtonPressable(id);
     return std::ranges::any_of(getChildren(), [id](const Node* child) {
         const auto* button = dynamic_cast<const PlomButton*>(child);
         return button && button->getIdentifier() == id;

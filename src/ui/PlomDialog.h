@@ -1,19 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/Ref.h"
 #include "ui/IDialogParent.h"
 #include "ui/IPlomButtonListener.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace aiora {
 
 class PlomButton;
+struct PlomDialogVariables;
 
 // The modal box of every screen: title, body text, picture and a row of buttons, each optional. A dialog is itself
 // a host, so dialogs chain; presses and closing always go to the innermost one.
@@ -46,9 +42,9 @@ public:
 
     virtual void show();
     virtual void closeThisOrChildDialog();
-    virtual bool isClosing() const { return closing_; }
+    virtual bool isClosing() const;
     void addChildDialog(PlomDialog* dialog);
-    PlomDialog* getChildDialog() const { return childDialog_.get(); }
+    PlomDialog* getChildDialog() const;
     virtual IPlomButtonListener* getPlomButtonListener() const { return listener_; }
 
     void disable() override;
@@ -58,7 +54,6 @@ public:
 
 protected:
     IDialogParent* getDialogParent() const { return host_; }
-    bool isDisabled() const { return disabled_; }
 
 private:
     void layOutIn(IDialogParent& parent, engine::Vec2 sizeRatio);
@@ -68,18 +63,7 @@ private:
 
     IDialogParent* host_ = nullptr;
     IPlomButtonListener* listener_ = nullptr;
-    engine::Ref<PlomDialog> childDialog_;
-    std::vector<engine::Ref<PlomButton>> rowButtons_;
-    engine::Ref<PlomButton> closeButton_;
-    engine::Ref<engine::Node> title_;
-    engine::Ref<engine::Node> titleBackground_;
-    engine::Ref<engine::Node> body_;
-    engine::Ref<engine::Node> thumb_;
-    engine::Ref<engine::Sprite> dimmer_;
-    std::string bodyText_;
-    bool bigThumb_ = false;
-    bool disabled_ = false;
-    bool closing_ = false;
+    std::unique_ptr<PlomDialogVariables> variables_;
 };
 
 }  // namespace aiora

@@ -58,7 +58,9 @@ TEST_F(AudioManagerTest, ABacklogOfSixIsDropped) {
         std::size_t heard;
     };
     for (const auto& [requests, firstFrame, heard] : {Case{7, 0.1f, 1}, Case{6, 0.1f, 6}, Case{6, 0.02f, 0}}) {
-        audio = AudioManager(&switches);
+        // An effect has just started.
+        request(SOUND_COIN);
+        pump({0.1f});
         request(SOUND_OSTO, requests);
         EXPECT_EQ(pump({firstFrame, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}).size(), heard) << requests;
     }
@@ -89,6 +91,17 @@ TEST_F(AudioManagerTest, RowsThatShareAFileAreStoppedApart) {
     audio.stopSound(SOUND_OSTO2_A);
     audio.stopSound(SOUND_OSTO2_B);
     EXPECT_THAT(sounds.stopped, ElementsAre(0u, testing::Ne(0u)));
+}
+
+TEST_F(AudioManagerTest, StoppingAllSoundsSilencesThoseThatWaitToo) {
+    request(SOUND_NAPPI);
+    audio.stopAllSounds();
+    EXPECT_THAT(pump({0.1f}), IsEmpty());
+
+    request(SOUND_ROCKET_BIG_SUIHKU);
+    audio.playSoundWithDelay(SOUND_UFO, 0.15f, 1, 1);
+    audio.stopAllSounds();
+    EXPECT_THAT(pump({0.1f, 0.1f}), IsEmpty());
 }
 
 TEST_F(AudioManagerTest, ASlowDeviceGetsALongerGap) {

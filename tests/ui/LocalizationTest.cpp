@@ -91,10 +91,7 @@ TEST_F(LocalizationTest, TheAnswerToAMissingKeyOutlivesTheKeyAndIsReported) {
     const char* answer = Localization::getC(key);
     key.assign("changed");
     EXPECT_STREQ(answer, "nowhere");
-
-    EXPECT_EQ(Localization::getStrOrLiteral("Plain words"), "Plain words");
     EXPECT_THAT(missingNames(), Contains("nowhere"));
-    EXPECT_THAT(missingNames(), testing::Not(Contains("Plain words")));
 }
 
 TEST_F(LocalizationTest, NoTranslationCanAbuseItsPlaceholders) {
