@@ -27,13 +27,27 @@ Engine::~Engine() {
     currentEngine = nullptr;
 }
 
-Engine* Engine::current() { return currentEngine; }
+Engine* Engine::current() {
+    return currentEngine;
+}
 
-Canvas& Canvas::get() { return currentEngine->canvas; }
-AudioEngine& AudioEngine::get() { return currentEngine->audio; }
-UserDefaults& UserDefaults::get() { return currentEngine->defaults; }
-TextureCache& TextureCache::get() { return currentEngine->textures; }
-SpriteFrameCache& SpriteFrameCache::get() { return currentEngine->frames; }
-Director& Director::get() { return currentEngine->director; }
+Canvas& Canvas::get() {
+    return currentEngine->canvas;
+}
+AudioEngine& AudioEngine::get() {
+    return currentEngine->audio;
+}
+UserDefaults& UserDefaults::get() {
+    return currentEngine->defaults;
+}
+TextureCache& TextureCache::get() {
+    return currentEngine->textures;
+}
+SpriteFrameCache& SpriteFrameCache::get() {
+    return currentEngine->frames;
+}
+Director& Director::get() {
+    return currentEngine->director;
+}
 
 }  // namespace engine

@@ -17,6 +17,8 @@ void Action::step(float dt) {
     seek(done_ ? 1 : elapsed_ / duration_);
 }
 
-ActionPtr Action::reversed() const { return act::delay(duration_); }
+ActionPtr Action::reversed() const {
+    return act::delay(duration_);
+}
 
 }  // namespace engine

@@ -7,8 +7,12 @@ std::string languageCode = "en";
 
 }  // namespace
 
-std::string deviceLanguageCode() { return languageCode; }
+std::string deviceLanguageCode() {
+    return languageCode;
+}
 
-void setDeviceLanguageCode(std::string code) { languageCode = std::move(code); }
+void setDeviceLanguageCode(std::string code) {
+    languageCode = std::move(code);
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ std::function<void(std::string_view)> currentListener;
 
 }  // namespace
 
-void setVerbose(bool verbose) { showDebug = verbose; }
+void setVerbose(bool verbose) {
+    showDebug = verbose;
+}
 
 void setListener(std::function<void(std::string_view)> listener) {
     const std::scoped_lock guard(lock);

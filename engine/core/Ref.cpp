@@ -9,13 +9,17 @@ std::vector<Ref<RefCounted>> frameObjects;
 
 }  // namespace
 
-void RefCounted::addReference() { ++references_; }
+void RefCounted::addReference() {
+    ++references_;
+}
 
 void RefCounted::dropReference() {
     if (--references_ == 0) delete this;
 }
 
-void keepForFrame(RefCounted* object) { frameObjects.emplace_back(object); }
+void keepForFrame(RefCounted* object) {
+    frameObjects.emplace_back(object);
+}
 
 void releaseFrameObjects() {
     // A destructor may remove further nodes, which are then kept in their turn.

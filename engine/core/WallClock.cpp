@@ -16,8 +16,12 @@ double wallTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t wallSeconds() { return static_cast<std::int64_t>(std::floor(wallTime())); }
+std::int64_t wallSeconds() {
+    return static_cast<std::int64_t>(std::floor(wallTime()));
+}
 
-void simulateWallTime(std::optional<double> seconds) { simulatedTime = seconds.value_or(NAN); }
+void simulateWallTime(std::optional<double> seconds) {
+    simulatedTime = seconds.value_or(NAN);
+}
 
 }  // namespace engine

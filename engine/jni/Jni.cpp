@@ -84,7 +84,8 @@ jmethodID findStaticMethod(JNIEnv* env, jclass owner, const std::string& name, c
 
 LocalRef<jstring> toJavaString(JNIEnv* env, std::string_view utf8) {
     const std::vector<jchar> units = utf16From(utf8);
-    jstring text = units.empty() ? env->NewStringUTF("") : env->NewString(units.data(), static_cast<jsize>(units.size()));
+    jstring text =
+        units.empty() ? env->NewStringUTF("") : env->NewString(units.data(), static_cast<jsize>(units.size()));
     clearException(env);
     return {env, text};
 }

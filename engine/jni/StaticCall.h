@@ -34,8 +34,7 @@ struct Argument {
     Argument(JNIEnv* env, int number) : text(env, nullptr), value{.i = number} {}
     Argument(JNIEnv* env, std::string_view utf8) : text(toJavaString(env, utf8)), value{.l = text.get()} {}
     template <class Bool>
-        requires std::is_same_v<Bool, bool>
-    Argument(JNIEnv* env, Bool flag) : text(env, nullptr), value{.z = flag} {}
+    requires std::is_same_v<Bool, bool> Argument(JNIEnv* env, Bool flag) : text(env, nullptr), value{.z = flag} {}
 
     LocalRef<jstring> text;
     jvalue value;

@@ -24,7 +24,9 @@ void Canvas::begin(Size window, Color clear) {
     renderer_->beginFrame(window, clear);
 }
 
-void Canvas::end() { flush(); }
+void Canvas::end() {
+    flush();
+}
 
 void Canvas::drawRect(Texture& texture, const Rect& place, const Rect& pixels, VertexColor color) {
     const Size size = texture.getPixelSize();

@@ -24,7 +24,9 @@ void SpriteFrameCache::addFramesFromFile(std::string_view file) {
     }
 }
 
-void SpriteFrameCache::removeFramesFromFile(std::string_view file) { files_.erase(std::string(file)); }
+void SpriteFrameCache::removeFramesFromFile(std::string_view file) {
+    files_.erase(std::string(file));
+}
 
 SpriteFrame SpriteFrameCache::getFrame(std::string_view name) const {
     for (const auto& [file, frames] : files_) {

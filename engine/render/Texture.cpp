@@ -14,7 +14,9 @@ Texture* Texture::create(const Image& image) {
     return make<Texture>(Size(image.width, image.height), [image] { return image; });
 }
 
-Texture::Texture(Size pixelSize, Source source) : pixelSize_(pixelSize), source_(std::move(source)) { ++liveTextures; }
+Texture::Texture(Size pixelSize, Source source) : pixelSize_(pixelSize), source_(std::move(source)) {
+    ++liveTextures;
+}
 
 Texture::~Texture() {
     --liveTextures;
@@ -25,7 +27,9 @@ Texture::~Texture() {
     }
 }
 
-Size Texture::getContentSize() const { return pixelSize_ * (1 / Director::get().getContentScaleFactor()); }
+Size Texture::getContentSize() const {
+    return pixelSize_ * (1 / Director::get().getContentScaleFactor());
+}
 
 unsigned Texture::getHandle() {
     if (source_ && context_ != Canvas::get().getContext()) upload();
@@ -40,6 +44,8 @@ void Texture::upload() {
     if (!image) source_ = nullptr;
 }
 
-int Texture::count() { return liveTextures; }
+int Texture::count() {
+    return liveTextures;
+}
 
 }  // namespace engine

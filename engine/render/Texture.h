@@ -10,8 +10,6 @@
 
 namespace engine {
 
-
-
 // A picture on the graphics device, filtered and mipmapped.
 // It remembers where its pixels came from, so that it can be uploaded again when the drawing context is lost.
 class Texture : public RefCounted {

@@ -12,6 +12,8 @@ void ClippingNode::visit(Canvas& canvas) {
     canvas.setClip(outer);
 }
 
-Rect ClippingNode::getClipRect() const { return getTransformToWorld().apply(Rect({}, getContentSize())); }
+Rect ClippingNode::getClipRect() const {
+    return getTransformToWorld().apply(Rect({}, getContentSize()));
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Layer* Layer::create() { return make<Layer>(); }
+Layer* Layer::create() {
+    return make<Layer>();
+}
 
 Layer::Layer() {
     setContentSize(winSize());

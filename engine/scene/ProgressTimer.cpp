@@ -25,7 +25,9 @@ ProgressTimer::ProgressTimer(Texture* texture) : texture_(texture) {
     setContentSize(texture->getContentSize());
 }
 
-void ProgressTimer::setPercentage(float percentage) { percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0; }
+void ProgressTimer::setPercentage(float percentage) {
+    percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0;
+}
 
 void ProgressTimer::draw(Canvas& canvas) {
     const Size size = getContentSize();

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-SpriteBatch* SpriteBatch::create(std::string_view file) { return make<SpriteBatch>(TextureCache::get().load(file)); }
+SpriteBatch* SpriteBatch::create(std::string_view file) {
+    return make<SpriteBatch>(TextureCache::get().load(file));
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ SystemLabel* SystemLabel::create(std::string_view text, std::string_view /*fontN
     return make<SystemLabel>(text, fontSize);
 }
 
-SystemLabel::SystemLabel(std::string_view text, float fontSize) : Label(text), fontSize_(fontSize) { layOut(); }
+SystemLabel::SystemLabel(std::string_view text, float fontSize) : Label(text), fontSize_(fontSize) {
+    layOut();
+}
 
 void SystemLabel::setOutline(Color color, float width) {
     outlineColor_ = color;

@@ -10,7 +10,8 @@ void CommonCallbackInterface::cciFacebookActionCompleted(FbAction action, int) {
     log::debug("Facebook action {} completed", static_cast<int>(action));
 }
 
-void CommonCallbackInterface::cciFbDialogCompleted(int dialogId, FacebookRequestType type, bool success, const std::vector<std::string>& receiverIds) {
+void CommonCallbackInterface::cciFbDialogCompleted(int dialogId, FacebookRequestType type, bool success,
+                                                   const std::vector<std::string>& receiverIds) {
     const std::lock_guard lock(finishedDialogsLock_);
     finishedDialogs_.push_back({type, dialogId, success, receiverIds});
 }

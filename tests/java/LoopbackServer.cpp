@@ -17,13 +17,15 @@ std::string readTarget(int client) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Responder responder) : responder_(std::move(responder)), socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackServer::LoopbackServer(Responder responder)
+    : responder_(std::move(responder)), socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_TRUE(bind(socket_, generic, size) == 0 && listen(socket_, 8) == 0 && getsockname(socket_, generic, &size) == 0);
+    EXPECT_TRUE(bind(socket_, generic, size) == 0 && listen(socket_, 8) == 0 &&
+                getsockname(socket_, generic, &size) == 0);
     port_ = ntohs(address.sin_port);
     thread_ = std::thread(&LoopbackServer::serve, this);
 }

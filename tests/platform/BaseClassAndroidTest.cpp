@@ -1,6 +1,5 @@
-#include "platform/BaseClassAndroid.h"
-
 #include "app/Settings.h"
+#include "platform/BaseClassAndroid.h"
 #include "platform/URLHelper.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/games/GooglePlayServiceAndroid.h"

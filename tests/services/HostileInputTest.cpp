@@ -1,7 +1,7 @@
 // These earn their keep under the sanitizers: the asan preset for the mutations, the tsan preset for the threads.
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -110,7 +110,8 @@ TEST_F(HostileInput, MutatedFilesStillLoad) {
     showAdWithId(5);
     androidPlomMsgReceived(kMessageReply);
     settings()->update(0);
-    const std::string messages = contents("datastore.xml"), ads = contents("Plomad2Settings.xml"), poster = contents("plomadImage5.png");
+    const std::string messages = contents("datastore.xml"), ads = contents("Plomad2Settings.xml"),
+                      poster = contents("plomadImage5.png");
 
     for (int i = 0; i < 700; ++i) {
         damage("datastore.xml", messages);
@@ -162,8 +163,10 @@ TEST_F(HostileInput, ThreadsCallEveryEntryPointDuringFrames) {
         if (frame % 7 == 0) engine::Director::get().pause();
         frames();
         const ScoreDataListForGame friends(LEVEL_1);
-        for (const ScoreDataForGame& entry : friends.getEntries()) settings()->getPictureDataHolder()->createSpriteForFaboID(entry);
-        for (const PlomAd2& ad : settings()->getPlomAds2()->getVisibleAds()) EXPECT_TRUE(ad.picture && isWhole(*ad.picture));
+        for (const ScoreDataForGame& entry : friends.getEntries())
+            settings()->getPictureDataHolder()->createSpriteForFaboID(entry);
+        for (const PlomAd2& ad : settings()->getPlomAds2()->getVisibleAds())
+            EXPECT_TRUE(ad.picture && isWhole(*ad.picture));
         const std::lock_guard lock(social()->scoreDataLock());
         if (ScoreDataModel* row = settings()->getScoreData(SCORE_GLOBAL)->getRow(0)) row->shown = true;
     }

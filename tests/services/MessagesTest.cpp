@@ -25,7 +25,8 @@ TEST_F(FriendMessages, RepliesReachTheStoreInOrderAndOnce) {
     EXPECT_THAT(store.getMessages(), IsEmpty());
 
     bridge.update(&store);
-    EXPECT_THAT(store.getMessages(), ElementsAre(gift("m1"), PlomMsg{"m2", "", "s2", "Bob", "r1", MESSAGE_OTHER, "x"}, gift("m3")));
+    EXPECT_THAT(store.getMessages(),
+                ElementsAre(gift("m1"), PlomMsg{"m2", "", "s2", "Bob", "r1", MESSAGE_OTHER, "x"}, gift("m3")));
     EXPECT_EQ(store.getMessagesRevision(), 1u);
 }
 
@@ -33,7 +34,15 @@ TEST_F(FriendMessages, OtherRepliesLeaveTheStoreAlone) {
     const struct {
         const char* reply;
         int errors;
-    } kCases[] = {{"", 0}, {"1", 0}, {"1;", 0}, {"2;OK", 0}, {nullptr, 0}, {"3;x", 1}, {";", 1}, {"1;0~m1~s1~Ann~r1", 1}, {"1;0~m~s~A~r~0~more", 1}};
+    } kCases[] = {{"", 0},
+                  {"1", 0},
+                  {"1;", 0},
+                  {"2;OK", 0},
+                  {nullptr, 0},
+                  {"3;x", 1},
+                  {";", 1},
+                  {"1;0~m1~s1~Ann~r1", 1},
+                  {"1;0~m~s~A~r~0~more", 1}};
     MessageStore store;
     PlomMsgAndroid bridge(nullptr);
     for (const auto& [reply, errors] : kCases) {
@@ -47,8 +56,11 @@ TEST_F(FriendMessages, OtherRepliesLeaveTheStoreAlone) {
 
 TEST_F(FriendMessages, TheStoreReadsBackWhatItKept) {
     MessageStore().addNewMessages({gift("a", "An#n;<>"), gift("b", "Ann", ""), gift("c", "Ann", "#"), gift("a", "Twin"),
-                                   gift("d", "B\x01o\xFF\xEF\xBF\xBE" "b & 🦉")});
-    EXPECT_THAT(MessageStore().getMessages(), ElementsAre(gift("a"), gift("b", "Ann", ""), gift("c", "Ann", ""), gift("d", "Bob & 🦉")));
+                                   gift("d",
+                                        "B\x01o\xFF\xEF\xBF\xBE"
+                                        "b & 🦉")});
+    EXPECT_THAT(MessageStore().getMessages(),
+                ElementsAre(gift("a"), gift("b", "Ann", ""), gift("c", "Ann", ""), gift("d", "Bob & 🦉")));
 }
 
 TEST_F(FriendMessages, DeletingLastsAndCountsAsAChange) {

@@ -37,7 +37,8 @@ TEST_F(Scores, EachFormOfListFillsItsOwnFields) {
     EXPECT_EQ(row(SCORE_FRIENDS, 0), "top/3/1000//4");
     EXPECT_EQ(row(SCORE_FRIENDS, 1), "a b/1/500//3");
     EXPECT_EQ(row(SCORE_FRIENDS, 2), "");
-    EXPECT_THAT(settings()->getScoreData(SCORE_FRIENDS)->getRow(1)->levelScores, ElementsAre("100", "0", "200", "0", "0", "0"));
+    EXPECT_THAT(settings()->getScoreData(SCORE_FRIENDS)->getRow(1)->levelScores,
+                ElementsAre("100", "0", "200", "0", "0", "0"));
 
     fbServerReplyReceived(FB_QUERY_GLOBAL, "short_2_9_1;low_1_5_3_77;high_3_900_4_78;");
     EXPECT_EQ(row(SCORE_GLOBAL, 0), "low/1/5/77/3");
@@ -49,7 +50,8 @@ TEST_F(Scores, EachFormOfListFillsItsOwnFields) {
 
 TEST_F(Scores, ErrorsAndUnknownListsLeaveTheRowsAlone) {
     fbServerReplyReceived(FB_QUERY_FRIENDS, "a_1_500_3_100");
-    for (const char* reply : std::initializer_list<const char*>{"-1", "", nullptr}) fbServerReplyReceived(FB_QUERY_FRIENDS, reply);
+    for (const char* reply : std::initializer_list<const char*>{"-1", "", nullptr})
+        fbServerReplyReceived(FB_QUERY_FRIENDS, reply);
     fbServerReplyReceived(2, "b_2_9_1_1");
     scoreDataAcquired("b_2_9_1_1_;", 2);
     EXPECT_EQ(row(SCORE_FRIENDS, 0), "a/1/500//3");

@@ -67,18 +67,26 @@ void EngineFixture::frames(int count) {
     }
 }
 
-void EngineFixture::advanceClock(double seconds) { simulateWallTime(wallTime() + seconds); }
+void EngineFixture::advanceClock(double seconds) {
+    simulateWallTime(wallTime() + seconds);
+}
 
 void EngineFixture::touch(TouchPhase phase, Vec2 point) {
     Director::get().input().touch(phase, point);
     frames();
 }
 
-void EngineFixture::down(Vec2 point) { touch(TouchPhase::Began, point); }
+void EngineFixture::down(Vec2 point) {
+    touch(TouchPhase::Began, point);
+}
 
-void EngineFixture::move(Vec2 point) { touch(TouchPhase::Moved, point); }
+void EngineFixture::move(Vec2 point) {
+    touch(TouchPhase::Moved, point);
+}
 
-void EngineFixture::up(Vec2 point) { touch(TouchPhase::Ended, point); }
+void EngineFixture::up(Vec2 point) {
+    touch(TouchPhase::Ended, point);
+}
 
 void EngineFixture::tap(Vec2 point) {
     down(point);
@@ -94,7 +102,9 @@ LogRecord::LogRecord() {
     log::setListener([this](std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogRecord::~LogRecord() { log::setListener(nullptr); }
+LogRecord::~LogRecord() {
+    log::setListener(nullptr);
+}
 
 int LogRecord::count(std::string_view text) const {
     return static_cast<int>(

@@ -104,7 +104,8 @@ private:
         return best;
     }
 
-    // Clear of the buttons along the left edge, and of the banner that stays up as a button when a set of tasks is done.
+    // Clear of the buttons along the left edge, and of the banner that stays up as a button when a set of tasks is
+    // done.
     Rect fingerArea() const {
         const Size window = winSize();
         const bool bannerStays = round_.getSettings()->getAchievementManager()->hasCompletedAllActiveTasks();

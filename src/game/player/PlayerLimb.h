@@ -6,7 +6,8 @@ namespace aiora {
 
 class Player;
 
-// A head, arm, leg or tail of the ragdoll. A vital limb that touches the ground ends the flight; the others only splash.
+// A head, arm, leg or tail of the ragdoll. A vital limb that touches the ground ends the flight; the others only
+// splash.
 class PlayerLimb : public GameObject {
 public:
     PlayerLimb(GameEngine* engine, Player* player, bool vital);

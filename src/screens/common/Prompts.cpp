@@ -1,8 +1,8 @@
 #include "screens/common/Prompts.h"
 
 #include "app/Settings.h"
-#include "services/social/FacebookInterfaceAndroid.h"
 #include "services/games/GooglePlayServiceAndroid.h"
+#include "services/social/FacebookInterfaceAndroid.h"
 #include "ui/Localization.h"
 #include "ui/PlomDialog.h"
 
@@ -28,7 +28,8 @@ void showAchievementsOrSignIn() {
 
 void inviteFriendsIfLoggedIn() {
     const Settings* settings = Settings::getSettingsSingleton();
-    if (settings->isLoggedToFabo()) settings->getFacebookInterface()->inviteFriends(Localization::getStr("invitefriends"));
+    if (settings->isLoggedToFabo())
+        settings->getFacebookInterface()->inviteFriends(Localization::getStr("invitefriends"));
 }
 
 }  // namespace aiora

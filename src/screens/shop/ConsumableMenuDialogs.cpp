@@ -148,7 +148,8 @@ void ConsumableMenu::showGetDoubleCoinsDialog() {
         return;
     }
 
-    const std::string body = Localization::getStr("getdoublecoinscontent") + "\n " + Localization::getStr("alreadyowned");
+    const std::string body =
+        Localization::getStr("getdoublecoinscontent") + "\n " + Localization::getStr("alreadyowned");
     PlomDialog* dialog = showDialog(kNoticeRatio, Localization::getStr("getdoublecoinstitle"), body);
     dialog->addTextButton(Localization::getStr("great"), kCloseInfo);
     dialog->setThumb(Sprite::create("shopmenu/upg_doublecoins.png"), true);

@@ -95,8 +95,8 @@ void ConsumableMenu::addTitles() {
         addImageButton(layer_, "buttons/button_info.png", boosts->getPosition(), {0.1f, 0.08f}, this, kBoostsInfo);
     info->setPositionX(PU::getPosOfRightEdge(boosts) + 0.6f * PU::getW(info));
 
-    Node* upgrades = PU::addLabel(layer_, Localization::getStr("shoptitle"), w / 2, 0,
-                                  (isTablet() ? 0.45f : 0.52f) * w, 0.12f * h, 0.5f, 0.5f, kTitleZ);
+    Node* upgrades = PU::addLabel(layer_, Localization::getStr("shoptitle"), w / 2, 0, (isTablet() ? 0.45f : 0.52f) * w,
+                                  0.12f * h, 0.5f, 0.5f, kTitleZ);
     upgrades->setPositionY(h - 0.6f * PU::getH(upgrades));
 }
 

@@ -35,7 +35,8 @@ void AbstractAdInterface::gameResumed() {
 
 void AbstractAdInterface::gameOver_startingToShowShop() {
     const bool odd = ++gameOverCount_ % 2 == 1;
-    const bool due = showLessAds_ ? !odd && Settings::getSettingsSingleton()->getPlayedGamesAmount() >= kAdFreeRounds : odd;
+    const bool due =
+        showLessAds_ ? !odd && Settings::getSettingsSingleton()->getPlayedGamesAmount() >= kAdFreeRounds : odd;
     if (due) showFullScreenAdIncrementStats();
 }
 

@@ -22,7 +22,8 @@ void GoogleAnalyticsInterfaceAndroid::sendView(const std::string& name) {
     callJava("sendGoogleAnalyticsViewNew", name);
 }
 
-void GoogleAnalyticsInterfaceAndroid::sendEvent(const std::string& category, const std::string& action, const std::string& label, int value) {
+void GoogleAnalyticsInterfaceAndroid::sendEvent(const std::string& category, const std::string& action,
+                                                const std::string& label, int value) {
     callJava("sendGoogleAnalyticsEventNew", category, action, label, value);
 }
 

@@ -51,7 +51,8 @@ void AbstractPlomMsg::sendNewMessage(PlomMessageType type, const std::string& us
     sendNewMessages(type, userData, {receiverId});
 }
 
-void AbstractPlomMsg::sendNewMessages(PlomMessageType type, const std::string& userData, const std::vector<std::string>& receiverIds) {
+void AbstractPlomMsg::sendNewMessages(PlomMessageType type, const std::string& userData,
+                                      const std::vector<std::string>& receiverIds) {
     AbstractFacebookInterface* social = loggedInSocialBridge();
     if (!social || receiverIds.empty()) return;
     const std::optional<ScoreDataModel> ownRow = social->getPlayerScoreData();
@@ -62,9 +63,10 @@ void AbstractPlomMsg::sendNewMessages(PlomMessageType type, const std::string& u
 
     markUpdating();
     const std::string ownId = social->getUniqueID();
-    const std::string head = fmt::format("?action={}&type={}&userdata={}&senderid={}&sendername={}&receiverid={}&checksum=",
-        kActionSend, static_cast<int>(type), userData.empty() ? "0" : queryValue(userData), queryValue(ownId),
-        queryValue(ownRow->name), queryList(receiverIds));
+    const std::string head =
+        fmt::format("?action={}&type={}&userdata={}&senderid={}&sendername={}&receiverid={}&checksum=", kActionSend,
+                    static_cast<int>(type), userData.empty() ? "0" : queryValue(userData), queryValue(ownId),
+                    queryValue(ownRow->name), queryList(receiverIds));
     log::debug("Sending query to server: {}{}", head, kMaskedChecksum);
     sendQueryToServer(head + checksum(ownId, kActionSend));
 }
@@ -122,8 +124,13 @@ void AbstractPlomMsg::parseMessage(const std::string& field) {
         log::debug("Error parsing message: {}", field);
         return;
     }
-    const PlomMsg message{.messageId = parts[1], .spare = "", .senderId = parts[2], .senderName = parts[3],
-                          .receiverId = parts[4], .type = messageTypeFromText(parts[0]), .userData = parts[5]};
+    const PlomMsg message{.messageId = parts[1],
+                          .spare = "",
+                          .senderId = parts[2],
+                          .senderName = parts[3],
+                          .receiverId = parts[4],
+                          .type = messageTypeFromText(parts[0]),
+                          .userData = parts[5]};
     if (std::ranges::find(pendingMessages_, message.messageId, &PlomMsg::messageId) != pendingMessages_.end()) return;
     pendingMessages_.push_back(message);
     log::debug("Inserted a new message with id: {} to {} from {} {} as a type {}", message.messageId,

@@ -4,7 +4,8 @@
 
 namespace aiora {
 
-TapJoyInterfaceAndroid::TapJoyInterfaceAndroid(CommonCallbackInterface* callbacks) : AbstractTapJoyInterface(callbacks) {
+TapJoyInterfaceAndroid::TapJoyInterfaceAndroid(CommonCallbackInterface* callbacks)
+    : AbstractTapJoyInterface(callbacks) {
     initAndroidClass("com/plomvik/common/PlomGetJar");
     mThis = this;
 }

@@ -10,7 +10,8 @@ ScoreDataModel* ScoreDataHolder::getScoreDataForId(const std::string& socialId) 
 }
 
 void ScoreDataHolder::addScoreEntry(const std::string& name, const std::string& socialId, const std::string& score,
-                                    const std::string& rank, const std::string& level, const std::vector<std::string>& levelScores) {
+                                    const std::string& rank, const std::string& level,
+                                    const std::vector<std::string>& levelScores) {
     if (containsId(socialId)) return;
     auto slot = std::find(slots_.begin(), slots_.end(), nullptr) - slots_.begin();
     if (slot > kSeparatorSlot) return;

@@ -56,7 +56,8 @@ void AbstractFacebookInterface::fbActionCompleted(FbAction action, int value) {
     if (callbacks_) callbacks_->cciFacebookActionCompleted(action, value);
 }
 
-void AbstractFacebookInterface::fbRequestCompleted(int dialogId, FacebookRequestType type, bool success, const std::vector<std::string>& receiverIds) {
+void AbstractFacebookInterface::fbRequestCompleted(int dialogId, FacebookRequestType type, bool success,
+                                                   const std::vector<std::string>& receiverIds) {
     if (callbacks_) callbacks_->cciFbDialogCompleted(dialogId, type, success, receiverIds);
 }
 

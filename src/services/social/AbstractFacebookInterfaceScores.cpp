@@ -40,10 +40,10 @@ bool AbstractFacebookInterface::fetchScores(FacebookQueryType type) {
     const std::string ownId = getUniqueID();
     const std::string scores = getScoreDataString();
     sendQueryToServer(type, fmt::format("publishandfetch.php?faboid={}&faboname={}&access_token={}&version={}"
-        "&scoremode={}&c1={}&c2={}&checksum={}&userdata={}&scores={}",
-        queryValue(ownId), queryValue(name), queryValue(getAccessToken()), kServerVersion,
-        friends ? kScoreModeFriends : kScoreModeGlobal, getC1String(), getC2String(), getChecksumString(ownId, scores),
-        getUserdataString(), scores));
+                                        "&scoremode={}&c1={}&c2={}&checksum={}&userdata={}&scores={}",
+                                        queryValue(ownId), queryValue(name), queryValue(getAccessToken()),
+                                        kServerVersion, friends ? kScoreModeFriends : kScoreModeGlobal, getC1String(),
+                                        getC2String(), getChecksumString(ownId, scores), getUserdataString(), scores));
     return true;
 }
 
@@ -58,13 +58,15 @@ std::string AbstractFacebookInterface::getScoreDataString() const {
 }
 
 std::string AbstractFacebookInterface::getChecksumString(const std::string& socialId, const std::string& scores) {
-    return MD5Helper::getMD5(fmt::format("{}{}{}{}{}{}", getC1String(), serverSalt(), config::kScoreQueryDigits, getC2String(), socialId, scores));
+    return MD5Helper::getMD5(fmt::format("{}{}{}{}{}{}", getC1String(), serverSalt(), config::kScoreQueryDigits,
+                                         getC2String(), socialId, scores));
 }
 
 std::string AbstractFacebookInterface::calculateScoreChecksum(int score, const std::string& socialId) {
     // These two are failures in place of an id, and stay recognisable.
     if (socialId == "-1" || socialId == "-2") return socialId;
-    return MD5Helper::getMD5(socialId + serverSalt() + std::to_string(std::int64_t{score} * config::kScoreChecksumFactor));
+    return MD5Helper::getMD5(socialId + serverSalt() +
+                             std::to_string(std::int64_t{score} * config::kScoreChecksumFactor));
 }
 
 void AbstractFacebookInterface::queryReplyReceived(FacebookQueryType type, const std::string& reply) {
@@ -121,7 +123,8 @@ std::optional<ScoreDataModel> AbstractFacebookInterface::getPlayerScoreData() {
 
 std::vector<ScoreDataModel> AbstractFacebookInterface::getScoreDataForLevel(Level level) {
     std::vector<ScoreDataModel> rows = copyFriendRows();
-    std::ranges::stable_sort(rows, std::greater(), [level](const ScoreDataModel& row) { return row.getScoreForLevel(level); });
+    std::ranges::stable_sort(rows, std::greater(),
+                             [level](const ScoreDataModel& row) { return row.getScoreForLevel(level); });
     return rows;
 }
 

@@ -1,6 +1,5 @@
-#include "game/round/Camera.h"
-
 #include "game/player/Player.h"
+#include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
 #include "support/RoundFixture.h"
 

@@ -1,5 +1,3 @@
-#include "game/round/GameEngine.h"
-
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "app/Settings.h"
 #include "game/player/Player.h"
+#include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "model/ConsumableItem.h"
 #include "model/LivesHandler.h"
@@ -46,7 +45,8 @@ TEST_F(GameEngineTest, CutsSlowFramesIntoStepsAndRunsTheWorldAtTheLevelsSpeed) {
         float frame;
         int steps;
         float step;
-    } cases[]{{0.010f, 1, 1 / 60.0f}, {0.020f, 1, 0.020f}, {0.030f, 2, 0.015f}, {0.060f, 3, 0.0198f}, {0.5f, 3, 0.033f}};
+    } cases[]{
+        {0.010f, 1, 1 / 60.0f}, {0.020f, 1, 0.020f}, {0.030f, 2, 0.015f}, {0.060f, 3, 0.0198f}, {0.5f, 3, 0.033f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         probe.steps.clear();
@@ -57,7 +57,9 @@ TEST_F(GameEngineTest, CutsSlowFramesIntoStepsAndRunsTheWorldAtTheLevelsSpeed) {
         EXPECT_NEAR(clock->GetPosition().x, 1.38 * c.steps * c.step, 1e-5);
     }
 
-    const auto slotOf = [this](Probe* p) { return std::ranges::find(round->getObjects(), p) - round->getObjects().begin(); };
+    const auto slotOf = [this](Probe* p) {
+        return std::ranges::find(round->getObjects(), p) - round->getObjects().begin();
+    };
     const auto slot = slotOf(&probe);
     probe.leaving = true;
     round->updateObjects(0);

@@ -1,5 +1,3 @@
-#include "game/round/LevelGenerator.h"
-
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "game/player/Player.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
+#include "game/round/LevelGenerator.h"
 #include "game/targets/PillarBar.h"
 #include "game/targets/Rock.h"
 #include "game/targets/Ufo.h"

@@ -1,9 +1,9 @@
-#include "game/round/RandomEngine.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
+
+#include "game/round/RandomEngine.h"
 
 namespace aiora {
 namespace {

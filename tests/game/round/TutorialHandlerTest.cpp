@@ -1,9 +1,8 @@
-#include "game/round/TutorialHandler.h"
-
 #include "app/Settings.h"
 #include "game/player/Player.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
+#include "game/round/TutorialHandler.h"
 #include "game/targets/Rock.h"
 #include "model/SettingsPlayer.h"
 #include "support/RoundFixture.h"

@@ -1,10 +1,9 @@
-#include "screens/round/GameOverQuellara.h"
-
 #include "app/Settings.h"
 #include "game/round/GameScene.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/BuyComplete.h"
 #include "screens/menu/MenuSceneQuellara.h"
+#include "screens/round/GameOverQuellara.h"
 #include "screens/shop/ShopMenu.h"
 #include "support/GameFixture.h"
 #include "ui/PlomDialog.h"
@@ -33,9 +32,8 @@ TEST_F(GameOverQuellaraTest, ThePlayerRanksAmongTheRivalsOnlyByBeatingOne) {
         std::array<int, 3> scores;
         int ownRow;
     };
-    for (const auto& [best, scores, ownRow] :
-         {Case{0, {1670, 307, 50}, -1}, Case{51, {1670, 307, 51}, 2}, Case{1670, {1670, 1670, 307}, 1},
-          Case{2000, {2000, 1670, 307}, 0}}) {
+    for (const auto& [best, scores, ownRow] : {Case{0, {1670, 307, 50}, -1}, Case{51, {1670, 307, 51}, 2},
+                                               Case{1670, {1670, 1670, 307}, 1}, Case{2000, {2000, 1670, 307}, 0}}) {
         player()->checkHighscoreAndUnlocks(best, LEVEL_1);
         for (int row = 0; row < 3; ++row) {
             EXPECT_EQ(GameOverQuellara::getFakeScoreListIdOrScore(row, true), scores[row]) << best;

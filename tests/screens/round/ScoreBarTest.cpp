@@ -1,7 +1,6 @@
-#include "screens/round/ScoreBar.h"
-
 #include "app/Settings.h"
 #include "engine/scene/Scene.h"
+#include "screens/round/ScoreBar.h"
 #include "services/scores/ScoreDataListForGame.h"
 #include "support/GameFixture.h"
 

@@ -1,5 +1,3 @@
-#include "screens/shop/ShopMenu.h"
-
 #include "app/Settings.h"
 #include "model/ConsumableItem.h"
 #include "model/LivesHandler.h"
@@ -7,6 +5,7 @@
 #include "model/ShopItem.h"
 #include "screens/menu/GetMoreCoins.h"
 #include "screens/menu/MenuSceneQuellara.h"
+#include "screens/shop/ShopMenu.h"
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
 #include "ui/PlomDialog.h"

@@ -1,9 +1,8 @@
-#include "screens/shop/TaskList.h"
-
 #include "app/Settings.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "screens/shop/ShopMenu.h"
+#include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
 #include "tasks/AchievementManager.h"
 #include "ui/PlomDialog.h"

@@ -1,8 +1,7 @@
-#include "screens/social/Messages.h"
-
 #include "app/Settings.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/MenuSceneQuellara.h"
+#include "screens/social/Messages.h"
 #include "services/messages/MessageStore.h"
 #include "support/GameFixture.h"
 #include "ui/Localization.h"

@@ -1,5 +1,4 @@
 #include "screens/social/ScoreListRow.h"
-
 #include "services/scores/ScoreDataModel.h"
 #include "support/GameFixture.h"
 
