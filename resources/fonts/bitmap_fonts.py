@@ -9,11 +9,11 @@ from kit.palette import INK, WHITE
 from kit.shapes import oval
 from kit.svg import fill
 from pictures.round.coins import coin
+from texts.languages import TIE
 
 TYPEFACE = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"
 COIN = "¤"
-NARROW_SPACE = "\u202f"
-CHARACTERS = [*map(chr, range(32, 127)), *map(chr, range(160, 256)), *"ŒœŸŠšŽž‘’‚“”„‹›–—…•€", NARROW_SPACE]
+CHARACTERS = [*map(chr, range(32, 127)), *map(chr, range(160, 256)), *"ŒœŸŠšŽž‘’‚“”„‹›–—…•€", TIE]
 STAND_INS = {"0": "O"}  # The typeface dots its zero, which reads as an eight once it is outlined.
 
 # Pixels of the normal fonts. The screens scale text by fixed factors that expect a line of this height.
@@ -79,8 +79,8 @@ def glyph(character, scale, even_digits):
         side = round(COIN_SIZE * scale)
         image = render(fill([oval(0, 0, 62), oval(0, 4, 62)], INK) + coin(), side, side, (-66, -64, 132, 132))
         return Glyph(character, image, 0, round(8 * scale), side)
-    if character.isspace():
-        width = SPACE / 2 if character == NARROW_SPACE else SPACE
+    if character.isspace() or character == TIE:
+        width = SPACE / 2 if character == TIE else SPACE
         return Glyph(character, Image.new("RGBA", (1, 1)), 0, 0, round(width * scale))
     return letter(character, scale, even_digits)
 

@@ -7,7 +7,7 @@ function does not name become SVG attributes, with "_" for "-": `fill(shape, GOL
 import hashlib
 
 from kit.palette import INK, WHITE, highlight, shadow
-from kit.shapes import polyline
+from kit.shapes import polar, polyline
 
 
 class Reference(str):
@@ -95,6 +95,13 @@ def blur(radius, *parts):
     effect = element("feGaussianBlur", stdDeviation=radius)
     area = {"x": "-50%", "y": "-50%", "width": "200%", "height": "200%"}
     return group(parts, filter=Reference("filter", effect, color_interpolation_filters="sRGB", **area))
+
+
+def contoured(width, *parts):
+    """The parts over one more outline, which runs round all of them together."""
+    silhouette = group(parts, filter=Reference("filter", element("feFlood", flood_color=INK)
+                                               + element("feComposite", in2="SourceAlpha", operator="in")))
+    return group((place(silhouette, *polar(0, 0, width, angle)) for angle in range(0, 360, 30)), parts)
 
 
 def linear(*stops, start=(0, 0), end=(0, 1), absolute=False):

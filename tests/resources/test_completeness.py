@@ -66,6 +66,10 @@ class TextsTest(CompletenessTest):
                  if re.search(r"\w[XZ]|[XZ]\w", texts[key])}
         self.assert_none(stray, "stray X or Z")
 
+    def test_no_line_can_wrap_before_a_punctuation_mark(self):
+        self.assert_none({f"{language}:{key}" for language, texts in self.languages.items()
+                          for key, text in texts.items() if re.search(r"\s[?!:;]", text)}, "loose punctuation")
+
     def test_the_buy_button_is_not_cut_short(self):
         limit = int(wanted.find("MenuSceneQuellaraSelection.cpp", r"kMaxBuyButtonBytes = (\d+)")[0])
         self.assert_none({language for language, texts in self.languages.items()

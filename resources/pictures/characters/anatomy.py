@@ -7,14 +7,25 @@ size counts as 200 units, so that the boxes are the same for all.
 from dataclasses import dataclass
 from typing import Callable
 
+from kit.outputs import picture
 from kit.palette import GOLD, INK, LEATHER, shadow
 from kit.shapes import blob, box, curve, oval, polar, tube
-from kit.svg import cel, clip, cord, fill, group, line, outlined, place
+from kit.svg import cel, clip, contoured, cord, fill, group, line, outlined, place
 
 BOXES = {"head": (200, 192), "torso": (164, 200), "arm": (200, 80), "leg": (80, 200), "tail": (280, 108)}
 SHOULDER = -70  # Along an arm, whose elbow is at the origin.
 FIST = 66
 HIP = (-8, -72)
+PIXELS_PER_UNIT = 0.75
+CONTOUR = 5  # A round shows the pieces so small that their own outlines would be thinner than a column's.
+
+
+def piece(name, kind, draw, *args, pixels_per_unit=PIXELS_PER_UNIT):
+    """Declares the picture of one of the ragdoll's pieces."""
+    width, height = BOXES[kind]
+    view = (-width / 2 - CONTOUR, -height / 2 - CONTOUR, width + 2 * CONTOUR, height + 2 * CONTOUR)
+    return picture(name, round(width * pixels_per_unit), round(height * pixels_per_unit),
+                   lambda: contoured(CONTOUR, draw(*args)), view=view)
 
 
 def part(shape, colour, *details, depth=10, **tones):

@@ -2,23 +2,16 @@
 
 from kit.outputs import picture
 from kit.svg import place
-from pictures.characters.anatomy import BOXES
+from pictures.characters.anatomy import piece
 from pictures.characters.beasts import CROC, CYCLOPS, KITTEN, TAURUS
 from pictures.characters.heroes import AMAZON, ARTEMIS, HERKULES, HERO
 from pictures.characters.immortals import NYX, POSEIDON, STATUE
 from pictures.characters.poses import PORTRAIT_SIZE, PORTRAIT_VIEW, portrait
 
 CAST = (HERO, ARTEMIS, POSEIDON, NYX, HERKULES, STATUE, TAURUS, AMAZON, CYCLOPS, CROC, KITTEN)
-PIXELS_PER_UNIT = 0.75
 
 # The menu enlarges a giant's portrait by 1.2, after which it must still fit its slide.
 GIANT_PORTRAIT_SIZE = (308, 380)
-
-
-def piece(name, kind, draw, *args):
-    width, height = BOXES[kind]
-    return picture(name, round(width * PIXELS_PER_UNIT), round(height * PIXELS_PER_UNIT), draw, *args,
-                   view=(-width / 2, -height / 2, width, height))
 
 
 def left_arm(character):

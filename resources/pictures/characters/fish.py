@@ -4,7 +4,7 @@ from kit.outputs import picture
 from kit.palette import GOLD, ORANGE, SKY, WHITE
 from kit.shapes import blob, leaf, oval, tube
 from kit.svg import clip, fill, group, line, outlined, place
-from pictures.characters.anatomy import blush, creases, part, trim
+from pictures.characters.anatomy import blush, creases, part, piece, trim
 from pictures.characters.faces import HAPPY, THROAT, TONGUE, eye
 from pictures.characters.poses import PORTRAIT_SIZE
 
@@ -67,9 +67,9 @@ def portrait():
 
 
 def outputs():
-    prefix, limb = "characters/character_fisu", (-100, -40, 200, 80)
+    prefix = "characters/character_fisu"
     # Lists of players show the top left 93 by 50 pixels of the head's picture as its face.
-    yield picture(f"{prefix}_arm.png", 125, 50, head, view=limb)
-    yield picture(f"{prefix}_arm_left.png", 160, 64, tail, view=limb)
-    yield picture(f"{prefix}_torso.png", 123, 150, torso, view=(-82, -100, 164, 200))
-    yield picture(f"{prefix}_big.png", *PORTRAIT_SIZE, portrait, view=(-200, -236, 400, 494))
+    yield piece(f"{prefix}_arm.png", "arm", head, pixels_per_unit=0.625)
+    yield piece(f"{prefix}_arm_left.png", "arm", tail, pixels_per_unit=0.8)
+    yield piece(f"{prefix}_torso.png", "torso", torso)
+    yield picture(f"{prefix}_big.png", *PORTRAIT_SIZE, portrait, view=(-212, -226, 424, 524))

@@ -7,7 +7,7 @@ from kit.svg import fill, group, place
 from pictures.characters.anatomy import FIST, HIP, SHOULDER
 
 PORTRAIT_SIZE = (340, 420)
-PORTRAIT_VIEW = (-232, -372, 494, 610)
+PORTRAIT_VIEW = (-250, -366, 530, 655)  # The menu writes the name in the room below the feet.
 NEAR_SHOULDER, FAR_SHOULDER = (-52, -52), (50, -54)
 
 

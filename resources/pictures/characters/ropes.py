@@ -1,8 +1,8 @@
 """Each character's rope: one metre of it, which repeats without a seam."""
 
 from kit.outputs import picture
-from kit.palette import (AEGEAN, EMERALD, GOLD, INDIGO, INK, LEAF, LEATHER, MARBLE, ORANGE, PINK, RED, SAND, SKY, STEEL,
-                         TURQUOISE, VIOLET, WHITE, WOOD, shadow)
+from kit.palette import (AEGEAN, BRONZE, EMERALD, GOLD, INK, LEAF, MARBLE, ORANGE, PINK, RED, SKY, STEEL, TURQUOISE,
+                         VIOLET, WHITE, highlight, shadow)
 from kit.shapes import box, oval, polygon, star
 from kit.svg import cel, cord, fill, group, line, outlined
 
@@ -15,14 +15,15 @@ def repeat(step):
 
 
 def twisted(*colours):
-    strands = [outlined(polygon([(x, 14), (x + 12, 2), (x + 28, 2), (x + 16, 14)]), colours[i % len(colours)], 0.8,
+    """A bright core for the dark levels between heavy edges for the bright ones."""
+    strands = [outlined(polygon([(x, 14), (x + 12, 2), (x + 28, 2), (x + 16, 14)]), colours[i % len(colours)], 1,
                         shadow(colours[0], 2.6)) for i, x in enumerate(repeat(16))]
-    return group(strands, fill(box(0, 3, WIDTH, 3), WHITE, opacity=0.35),
-                 fill(box(0, 10.5, WIDTH, 3), INK, opacity=0.2), line(f"M0,1H{WIDTH}M0,15H{WIDTH}", INK, 2.6))
+    return group(strands, fill(box(0, 4, WIDTH, 2.5), WHITE, opacity=0.35),
+                 line(f"M0,0H{WIDTH}M0,{HEIGHT}H{WIDTH}", INK, 7.5))
 
 
 def starry():
-    return twisted(INDIGO, VIOLET) + fill([star(x + 16, 8, 7, 2.4, 4) for x in repeat(32)], "#fff2a8")
+    return twisted(VIOLET, highlight(VIOLET)) + fill([star(x + 16, 8, 7, 2.4, 4) for x in repeat(32)], "#fff2a8")
 
 
 def chain(colour):
@@ -37,15 +38,15 @@ def beads(*colours):
 
 
 ROPES = {
-    "normal": (twisted, SAND),
-    "artemis": (twisted, LEAF, EMERALD),
+    "normal": (twisted, highlight(GOLD), ORANGE),
+    "artemis": (twisted, highlight(LEAF), EMERALD),
     "poseidon": (twisted, TURQUOISE, WHITE),
     "nyx": (starry,),
     "hercules": (chain, GOLD),
     "statue": (beads, MARBLE),
     "minotaur": (chain, STEEL),
     "amazon": (twisted, RED, GOLD),
-    "cyclops": (twisted, WOOD, LEATHER),
+    "cyclops": (twisted, MARBLE, BRONZE),
     "croco": (twisted, GOLD, AEGEAN),
     "cat": (twisted, PINK, "#b98af0"),
     "fisu": (beads, SKY, ORANGE),

@@ -60,12 +60,12 @@ def feast_day():
     swing = group(stage.rope("-174,-470 -174,110", 14), stage.rope("174,-470 174,110", 14),
                   cel(box(-206, 86, 412, 34, 14), WOOD, outline=6), figure(HERO, SEATED, BLISS))
     heart = cel(symmetric("0,-10! 14,-24 28,-8 0,26!"), PINK, depth=5)
-    return group(stage.seascape(stage.NOON, 600, (230, 150), ((380, 330, 0.9), (1330, 130, 0.8), (1560, 380, 0.6)),
-                                ((230, 0.9), (1420, 0.7))),
+    return group(stage.seascape(stage.NOON, 600, (230, 150), ((440, 210, 0.7), (1300, 130, 0.8), (1600, 380, 0.6)),
+                                ((230, 0.9),)),
                  ufo(1668, 118, 0.85, -14), stage.cloud(1760, 190, 1.05),
                  stage.meadow("-60,800! 300,750 900,760 1500,716 2110,690! 2110,1100! -60,1100!",
                               (0, 830, WIDTH, 1020)),
-                 place(stage.olive_tree(), 1960, 770, 0.82), place(swing, 800, 620, 0.66), place(gate, 800, 232, 1.08),
+                 place(stage.grove(), 1960, 770, 0.82), place(swing, 800, 620, 0.66), place(gate, 800, 232, 1.08),
                  place(chick(Beat(0)), 1150, 440, 0.68, -8, flip=True), place(heart, 1092, 352, 0.9, -14),
                  standing(CYCLOPS, 1560, 830, 0.68, mood=HAPPY, flip=True, armed=True),
                  standing(POSEIDON, 1830, 950, 0.62, mood=BLISS, flip=True, armed=True),
@@ -91,13 +91,13 @@ def the_getaway():
     cargo = group(place(chick(Beat(0.1), SHOCKED), 10, 130, 0.46, -20, flip=True),
                   place(stage.treasure_jar(), -30, 230, 0.36, -125))
     return group(stage.seascape(stage.EVENING, 660, (1330, 620), ((520, 220, 0.9), (1150, 150, 0.7), (1900, 420, 0.7)),
-                                ((1850, 0.6),)),
+                                ((1960, 0.5),)),
                  stage.sea_column(1760, 700, 2, 0.3), stage.sea_column(1560, 740, 2, 0.44, masonry.doric_capital),
                  stage.sea_column(1330, 810, 2, 0.62, masonry.leafy_capital), stage.sea_column(1110, 900, 2, 0.86),
                  line([curve(f"{x},{y + 70} {x + 130},{y + 22} {x + 260},{y}")
                        for x, y in ((1130, 250), (1080, 310), (1170, 350))],
                       WHITE, 7, opacity=0.7),
-                 beam(1620, 270, 1.15, 16, 320, cargo),
+                 beam(1590, 300, 1.05, 16, 320, cargo),
                  coins((1450, 560, 0.36), (1370, 520, 0.4), (1280, 490, 0.44), (1180, 482, 0.48), (1072, 496, 0.52)),
                  stage.meadow("-60,750! 400,740 860,780 950,860 900,1100! -60,1100!", (0, 860, 860, 1020)),
                  standing(TAURUS, 400, 800, 0.72, REELING, SHOCKED), standing(CROC, 220, 900, 0.6, REELING, SHOCKED),
@@ -113,7 +113,7 @@ def close_up(backdrop, hero, *foreground):
 
 
 def evening_sea():
-    return stage.seascape(stage.EVENING, 740, (1700, 720), ((680, 200, 1), (1720, 230, 0.8)), ((720, 0.7),))
+    return stage.seascape(stage.EVENING, 740, (1700, 720), ((680, 200, 1), (1720, 230, 0.8)), ((680, 0.8),))
 
 
 def left_behind():
@@ -125,7 +125,7 @@ def left_behind():
 
 
 def the_idea():
-    backdrop = group(evening_sea(), glow(1150, 380, 1100, GOLD), stage.rays(1150, 380, "#fff6c8", 0.4))
+    backdrop = group(evening_sea(), glow(1150, 380, 1100, GOLD), stage.rays(1150, 380, stage.SUNLIGHT, 0.4))
     return close_up(backdrop, figure(HERO, Pose(far_arm=(6, -62)), BOLD, lasso()),
                     stage.sparkles((820, 220, 44), (1500, 200, 56), (1580, 330, 28), (760, 380, 26)))
 
@@ -140,7 +140,7 @@ def the_chase():
                    for left, top in ((190, 440), (200, 540), (270, 620))],
                   WHITE, 9, opacity=0.75)
     return group(stage.seascape(stage.DAWN, 760, (1480, 640), ((420, 200, 1), (1300, 130, 0.7), (1860, 480, 0.7)),
-                                ((330, 0.8), (1800, 0.55))),
+                                ((300, 0.8),)),
                  stage.sea_column(1800, 810, 3, 0.42, masonry.doric_capital),
                  stage.sea_column(1520, 880, 4, 0.62, masonry.leafy_capital), stage.sea_column(1130, 1010, 5, 1.08),
                  beam(1660, 170, 0.8, 14, 260, cargo), swoosh, stage.rope([hand, (1084, 240)]),

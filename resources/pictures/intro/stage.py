@@ -1,11 +1,15 @@
 """The comic's backdrops and props. A panel is 2048 by 1024."""
 
-import random
+from random import Random
 
-from kit.palette import (AEGEAN, EMERALD, GOLD, LEAF, ORANGE, PINK, RED, SAND, SKY, TERRACOTTA, TURQUOISE, WHITE, WOOD,
-                         highlight, mix, shadow)
-from kit.shapes import blob, box, curve, leaf, oval, polar, polygon, scallop, star, symmetric, tube
-from kit.svg import cel, cord, fill, glow, group, line, linear, meander, outlined, place
+from kit.palette import AEGEAN, GOLD, ORANGE, PINK, RED, SAND, SKY, TERRACOTTA, TURQUOISE, WHITE, highlight, mix, shadow
+from kit.shapes import blob, box, curve, oval, polar, polygon, scallop, star, symmetric
+from kit.svg import cel, clip, cord, fill, glow, group, line, linear, meander, outlined, place
+from pictures.levels import coast
+from pictures.levels.air import cumulus, hazed, veil, wisp
+from pictures.levels.land import Tones, peak
+from pictures.levels.plants import blossom, cypress, flowering, grass, tree
+from pictures.levels.water import reflected, ripples, surf
 from pictures.round import masonry
 from pictures.round.coins import coin
 
@@ -13,46 +17,51 @@ WIDTH, HEIGHT = 2048, 1024
 NOON = ("#3fa6ec", SKY, "#e6f8f4")
 EVENING = ("#5a58b4", "#e88aa0", "#ffd79a")
 DAWN = ("#2f9ae6", "#9fe0f4", "#fff0b8")
+SUNLIGHT = "#fff6c8"
+LAWN = Tones("#5aa844", "#86cc50", "#b4e26c")
 
 
-def soft(shape, colour, *details, depth=16):
-    """Scenery has no outline."""
-    return cel(shape, colour, *details, depth=depth, outline=0, dark=shadow(colour, 0.6))
-
-
-def cloud(x, y, scale, colour=WHITE):
-    shape = [box(-180, -10, 370, 64, 32), oval(-90, -14, 56), oval(4, -36, 76), oval(98, -8, 50)]
-    return place(soft(shape, colour), x, y, scale)
+def cloud(x, y, scale, colours=NOON):
+    """A heaped cloud about (x, y), lit by a time of day."""
+    light, shade = mix(WHITE, colours[2], 0.3), mix(WHITE, colours[1], 0.55)
+    return place(cumulus(Random(x), 0, 54, 360, light, shade), x, y, scale)
 
 
 def island(x, horizon, scale, haze):
-    """A far hill with a white village."""
-    hill = blob("-330,0! -220,-56 -110,-84 -10,-150 110,-120 210,-50 340,0!")
-    houses = [group(fill(box(dx, dy, 40, 34, 3), mix(WHITE, haze, 0.2)),
-                    fill(box(dx + 14, dy + 14, 10, 20, 4), mix(AEGEAN, haze)),
-                    fill(f"M{dx + 4},{dy}a16,16 0 0 1 32,0Z", mix(AEGEAN, haze, 0.3)) if domed else None)
-              for dx, dy, domed in ((-10, -168, True), (-54, -128, False), (34, -134, False), (-10, -100, False),
-                                    (84, -96, True), (-112, -80, False))]
-    return place([soft(hill, mix("#58a878", haze, 0.45), depth=26), houses], x, horizon + 2, scale)
+    """The first level's village, far off."""
+    rng = Random(12)
+    land = hazed(haze, {-400: 0.3, 0: 0.42}, coast.village_island(rng), coast.mill_sails())
+    drawing = reflected(120, land) + surf(rng, 214, 930, mix(WHITE, haze, 0.3))
+    return place(place(drawing, -coast.MILL_HUB[0]), x, horizon + 30 * scale, 0.72 * scale)
+
+
+def sky(rng, colours, horizon, sun):
+    """Everything beyond the sea."""
+    haze = mix(colours[1], colours[2], 0.6)
+    stone = Tones(*(mix(haze, colours[0], depth) for depth in (0.42, 0.3, 0.18)))
+    summits = (peak(rng, x, rng.uniform(340, 460), rng.uniform(60, 130), stone)
+               for x in range(0, WIDTH + 200, 230) if abs(x - sun[0]) > 260 or sun[1] < horizon / 2)
+    wisps = (wisp(x, horizon * rng.uniform(0.35, 0.75), rng.uniform(260, 420), WHITE, 0.3)
+             for x in range(100, WIDTH, 430))
+    return group(fill(box(0, 0, WIDTH, horizon + 1), linear(*colours)), glow(*sun, 420, SUNLIGHT, 0.9),
+                 fill(oval(*sun, 78), "#fffbe0"), wisps, place(summits, 0, horizon + 1))
+
+
+def sea(rng, colours, horizon, sun):
+    """The water, with the sun's glitter on it."""
+    water = box(0, horizon, WIDTH, HEIGHT - horizon)
+    depths = linear(mix(TURQUOISE, colours[2], 0.6), (0.2, mix(TURQUOISE, colours[1], 0.3)),
+                    (1, mix(AEGEAN, colours[0], 0.3)))
+    return clip(water, fill(water, depths), veil(sun[0], horizon, 240, 260, SUNLIGHT, 0.6),
+                ripples(rng, horizon + 8, HEIGHT, 130, WHITE, 0.4, 34, right=WIDTH),
+                ripples(rng, horizon + 4, horizon + 170, 40, SUNLIGHT, 0.8, 30, sun[0] - 80, sun[0] + 80))
 
 
 def seascape(colours, horizon, sun, clouds, islands):
     """Sky and sea in the colours of a time of day, from the zenith down."""
-    haze = colours[1]
-    chance = random.Random(horizon)
-    ripples = []
-    for _ in range(70):
-        x, depth = chance.uniform(0, WIDTH), chance.random()
-        size = 10 + 26 * depth
-        ripples.append(line(f"M{x:.0f},{horizon + 14 + depth * (HEIGHT - horizon):.0f}"
-                            + f"q{size:.0f},{size / 2:.0f} {2 * size:.0f},0" * 2,
-                            WHITE, 2 + 4 * depth, opacity=0.45))
-    return group(fill(box(0, 0, WIDTH, horizon + 1), linear(*colours)), glow(*sun, 420, "#fff6c8", 0.9),
-                 fill(oval(*sun, 78), "#fffbe0"), [cloud(*where, mix(WHITE, colours[2], 0.3)) for where in clouds],
-                 [island(x, horizon, scale, haze) for x, scale in islands],
-                 fill(box(0, horizon, WIDTH, HEIGHT - horizon),
-                      linear(mix(TURQUOISE, colours[2], 0.35), mix(AEGEAN, colours[0], 0.3))),
-                 ripples)
+    rng = Random(horizon)
+    return group(sky(rng, colours, horizon, sun), (cloud(*where, colours) for where in clouds),
+                 sea(rng, colours, horizon, sun), (island(x, horizon, scale, colours[1]) for x, scale in islands))
 
 
 def rays(x, y, colour, opacity):
@@ -61,26 +70,28 @@ def rays(x, y, colour, opacity):
 
 
 def meadow(points, flowers):
-    """A grassy headland, with flowers scattered over the rectangle (left, top, right, bottom)."""
-    chance = random.Random(points)
-    plants = []
-    for i in range(46):
-        x, y = chance.uniform(flowers[0], flowers[2]), chance.uniform(flowers[1], flowers[3])
-        plants.append(fill([leaf(x, y, 30, angle, 8) for angle in (-125, -90, -55)], shadow(LEAF)))
-        if i % 2:
-            petals = scallop([polar(x, y - 28, 8, angle) for angle in range(0, 360, 72)], 0.5)
-            plants.append(fill(petals, (WHITE, RED, PINK)[i % 3]) + fill(oval(x, y - 28, 4), GOLD))
-    return group(place(soft(blob(points), SAND), 14, 26), soft(blob(points), "#8ad04c", depth=30), plants)
+    """A grassy headland on a lip of rock, with flowers scattered over the rectangle (left, top, right, bottom)."""
+    rng = Random(points)
+    left, top, right, bottom = flowers
+    shape = blob(points)
+
+    def spots(count):
+        return [(rng.uniform(left, right), rng.uniform(top, bottom)) for _ in range(count)]
+
+    patches = [veil(*spot, rng.uniform(160, 280), 40, (LAWN.light, LAWN.dark)[i % 2], 0.6)
+               for i, spot in enumerate(spots(12))]
+    tufts = [grass(rng, *spot, rng.uniform(26, 44), LAWN) for spot in spots(50)]
+    blooms = [line(f"M{x:.0f},{y:.0f}v-24", LAWN.dark, 3) + blossom(x, y - 26, 13, (WHITE, RED, PINK)[i % 3], GOLD)
+              for i, (x, y) in enumerate(spots(24))]
+    return group(place(cel(shape, coast.CLIFF.mid, depth=14, outline=0), 34, 46),
+                 cel(shape, LAWN.mid, patches, depth=22, outline=0, dark=LAWN.dark, light=LAWN.light), tufts, blooms)
 
 
-def olive_tree():
-    crowns = [soft(scallop([polar(x, y, radius, angle) for angle in range(0, 360, 40)]), colour, depth=26)
-              for x, y, radius, colour in ((-130, -370, 110, EMERALD), (130, -380, 115, EMERALD),
-                                           (0, -470, 130, "#4cb85c"), (-50, -360, 85, LEAF), (70, -400, 70, LEAF))]
-    return group(soft([tube("0,0 -16,-120 14,-230 -40,-350", (96, 62, 54, 36)),
-                       tube("6,-200 70,-270 110,-360", (40, 32, 22))],
-                      WOOD),
-                 crowns, soft(scallop("-96,40 -70,-10 -20,-26 40,-22 84,4 100,46 0,56"), EMERALD))
+def grove():
+    """An olive tree and a cypress among flowering bushes."""
+    rng = Random(3)
+    return group(cypress(110, 0, 560, coast.PINES), tree(rng, 0, 10, 500, coast.OLIVES, coast.TIMBER.dark),
+                 (flowering(rng, x, y, size, coast.PINES, PINK, WHITE) for x, y, size in ((70, 0, 84), (-50, 20, 62))))
 
 
 def column(drums, capital=masonry.ionic_capital):
@@ -91,7 +102,8 @@ def column(drums, capital=masonry.ionic_capital):
 
 
 def sea_column(x, waterline, drums, scale, capital=masonry.ionic_capital):
-    foam = soft(scallop("-84,8 -56,-10 -18,-14 22,-14 58,-10 84,8 0,18", 0.7), WHITE, depth=6)
+    foam = (line([oval(0, 6, 104, 15), oval(0, 8, 136, 24)], WHITE, 4, opacity=0.5, stroke_dasharray="90 26")
+            + cel(scallop("-76,8 -54,-6 -18,-8 22,-8 56,-6 76,8 0,16", 0.7), WHITE, depth=6, outline=0, dark=SKY))
     return place([place(column(drums, capital), 0, -(2 * drums + 1) * masonry.DRUM_HALF_HEIGHT), foam], x, waterline,
                  scale)
 

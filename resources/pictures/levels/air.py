@@ -1,7 +1,10 @@
 """Skies, clouds, stars and the haze of distance."""
 
 import math
+from itertools import cycle
+from random import Random
 
+from kit.outputs import picture
 from kit.palette import WHITE, mix
 from kit.shapes import blob, box, oval, parse, polyline, star
 from kit.svg import Reference, clip, element, fill, glow, group, line, linear, masked, place, radial
@@ -97,16 +100,50 @@ def starfield(rng, top, bottom, glows):
     span = bottom - top
     nebula = (veil(WIDTH * i / 7, top + span * (0.45 + 0.1 * math.sin(2 * math.pi * i / 7)), 230, span * 0.17,
                    glows[i % len(glows)], 0.26) for i in range(7))
-    dust = [fill(oval(rng.uniform(0, WIDTH), rng.triangular(top + 6, bottom), rng.uniform(0.7, 1.9)), STARLIGHT,
-                 opacity=round(rng.uniform(0.3, 0.95), 2)) for _ in range(420)]
+    dust = stardust(rng, ((rng.uniform(0, WIDTH), rng.triangular(top + 6, bottom)) for _ in range(420)))
     bright = [twinkle(rng.uniform(0, WIDTH), rng.uniform(top + 40, bottom - span * 0.2), rng.uniform(4, 9))
               for _ in range(20)]
-    figures = [place([line(polyline(points), STARLIGHT, 1.2, opacity=0.28),
-                      (twinkle(x, y, 7) for x, y, _ in parse(points))], 60 + 340 * i, top + span * share, angle=turn)
+    figures = [constellation(points, 60 + 340 * i, top + span * share, turn)
                for i, (points, share, turn) in enumerate(zip(CONSTELLATIONS, (0.5, 0.2, 0.42), (-10, 8, -20)))]
     return tiled(nebula, dust, bright, figures)
+
+
+def outer_space():
+    """A square that the game stacks on top of every level's sky. Its top and bottom lines are plain night."""
+    rng = Random(7)
+
+    def scattered(count, margin):
+        return [(rng.uniform(0, WIDTH), rng.uniform(margin, WIDTH - margin)) for _ in range(count)]
+
+    def milky_way(x):
+        return WIDTH * (0.5 + 0.16 * math.sin(2 * math.pi * x / WIDTH))
+
+    drift = [veil(x, milky_way(x), 210, 190, colour, 0.2)
+             for x, colour in zip(range(0, WIDTH, WIDTH // 8), cycle(("#4a7cf0", "#8a5ad6", "#2f9ad6", "#b04ad0")))]
+    crowded = [(x, milky_way(x) + rng.triangular(-170, 170)) for x, _ in scattered(360, 0)]
+    bright = [twinkle(*spot, rng.uniform(4, 10), rng.choice((STARLIGHT, "#bfe0ff", "#ffd0b0")))
+              for spot in scattered(30, 20)]
+    figures = [constellation(points, *spot)
+               for points, spot in zip(CONSTELLATIONS, ((150, 130, 24), (690, 820, -14), (700, 60, 30)))]
+    return band((0, NIGHT), (WIDTH, NIGHT)) + tiled(drift, stardust(rng, scattered(420, 3) + crowded), bright, figures)
+
+
+def stardust(rng, spots):
+    """Faint stars."""
+    return [fill(oval(*spot, rng.uniform(0.7, 1.9)), STARLIGHT, opacity=round(rng.uniform(0.3, 0.95), 2))
+            for spot in spots]
+
+
+def constellation(points, x, y, angle):
+    """Bright stars joined by a faint line."""
+    stars = (twinkle(u, v, 7) for u, v, _ in parse(points))
+    return place([line(polyline(points), STARLIGHT, 1.2, opacity=0.28), stars], x, y, angle=angle)
 
 
 def twinkle(x, y, size, colour=STARLIGHT):
     """A bright star."""
     return glow(x, y, size * 1.8, colour, 0.4) + fill(star(x, y, size, size * 0.28, 4), colour)
+
+
+def outputs():
+    yield picture("stars.jpg", WIDTH, WIDTH, outer_space)

@@ -20,7 +20,7 @@ CLIFF = Tones("#a86c5c", "#d0946a", "#eab884")
 TURF = Tones("#569c50", "#7fbf52", "#b2dc6c")
 OLIVES = Tones("#548a5c", "#7cab66", "#aecb84")
 PINES = Tones("#2b7562", "#3f9366", "#66b272")
-BANANA = Tones("#2f8a55", "#56b04f", "#98d45e")
+BANANA = Tones("#4a9c70", "#68ba6a", "#a0d878")
 WHITEWASH = Tones("#b4c6e4", "#eaf1fa", WHITE)
 BLUE = Tones("#2268b8", "#3490e0", "#8fd0fa")
 TIMBER = Tones("#74503e", "#9c6c48", "#c8985e")
@@ -103,21 +103,25 @@ def mill_tower():
                   fill(["M-16,128v-24a10,10 0 0 1 20,0v24Z", box(-11, 56, 11, 15, 4)], BLUE.mid)], x, y)
 
 
-def village():
-    rng = Random(12)
-
+def village_island(rng):
+    """Terraces of houses under the mill's tower, from x = 210 to 930."""
     def terrace(height, *columns):
         return [bluff(rng, x, width, height + rng.uniform(-6, 6), CLIFF, TURF) for x, width in columns]
 
-    land = tiled(terrace(214, (630, 110), (550, 150)), mill_tower(), cypress(654, -214, 84, PINES),
+    rocks = ((236, 20), (400, 24), (656, 18), (912, 17), (780, 22))
+    return group(terrace(214, (630, 110), (550, 150)), mill_tower(), cypress(654, -214, 84, PINES),
                  terrace(160, (720, 110), (450, 130)), street(rng, 400, 500, -164), street(rng, 680, 750, -164),
                  terrace(126, (640, 130), (530, 130)), street(rng, 480, 690, -130), terrace(92, (800, 110), (370, 130)),
                  street(rng, 320, 420, -96), tree(rng, 812, -96, 70, OLIVES, TIMBER.dark),
                  terrace(58, (710, 130), (590, 130), (470, 130)), street(rng, 420, 760, -62),
                  terrace(30, (860, 80), (300, 90)), cypress(290, -32, 60, PINES),
-                 (boulder(rng, x, 2, size, CLIFF)
-                  for x, size in ((236, 20), (400, 24), (656, 18), (912, 17), (780, 22))))
-    return group(reflected(46, hazed(HAZE, {-300: 0.26, 0: 0.36}, land), opacity=0.45),
+                 (boulder(rng, x, 2, size, CLIFF) for x, size in rocks))
+
+
+def village():
+    rng = Random(12)
+    land = tiled(village_island(rng))
+    return group(reflected(46, hazed(HAZE, {-300: 0.34, 0: 0.42}, land), opacity=0.45),
                  tiled(surf(rng, 214, 930, "#f0fdfc", 4), ripples(rng, 12, 48, 26, WHITE, 0.45, 22)))
 
 
@@ -141,7 +145,7 @@ def shore(variant):
     for x, height in (((330, 136), (500, 104)), ((260, 98), (450, 146)))[variant]:
         land += [bluff(rng, x, 130, height, CLIFF, TURF), street(rng, x - 40, x + 30, -height - 4, 1.3)]
     land += [boulder(rng, x + rng.uniform(-20, 20), 0, rng.uniform(40, 66), CLIFF) for x in (130, 400, 570)]
-    return group(reflected(80, hazed(HAZE, {-300: 0.08, 0: 0.18}, land)),
+    return group(reflected(80, hazed(HAZE, {-300: 0.16, 0: 0.22}, land)),
                  tiled(surf(joint, 0, SHORE_WIDTH, WHITE, 7), width=SHORE_WIDTH))
 
 

@@ -6,6 +6,7 @@ from kit.svg import cel, cord, fill, group, line, meander, place
 from pictures.round.masonry import block
 
 CARRARA = "#eef0f2"
+WEATHERED = "#b9c1d6"
 FOLD = "#a3abc4"
 
 
@@ -25,10 +26,14 @@ def plinth():
 
 def bearded_head(eyes):
     """A philosopher's head, about 60 pixels across, facing right."""
-    curls = scallop("-24,8 -28,-8 -21,-22 -7,-29 9,-28 22,-19 10,-15 -4,-14 -14,-6", 0.58)
-    beard = scallop("-17,5 -4,11 12,9 26,7 25,22 14,34 -1,34 -14,23", 0.62)
-    return group(carved(oval(2, 0, 24, 25)), carved(beard, line("M5,20q6,-3 12,0", INK, 2.2), depth=4),
-                 carved(curls, depth=3), line(eyes, INK, 2.2), carved(oval(13, 6, 6, 5), depth=2))
+    curls = scallop("-22,12 -29,-4 -25,-20 -12,-30 5,-31 20,-24 8,-19 -6,-16 -13,-4", 0.58)
+    beard = scallop("-17,6 -6,15 10,13 26,11 25,26 13,37 -3,35 -15,23", 0.62)
+    wreath = [block(leaf(x, y, 13, angle, 6), GOLD, depth=1.5)
+              for x, y, angle in ((-4, -21, -30), (-13, -17, -60), (-15, -14, -14), (-22, -7, -66))]
+    hair = [cel(shape, WEATHERED, detail, depth=3, outline=2.5)
+            for shape, detail in ((beard, line("M6,22q6,-3 12,0", INK, 2.2)), (curls, None))]
+    return group(carved(oval(2, 0, 25, 25), depth=3), hair, wreath, line(eyes, INK, 2.2),
+                 line("M12,-1L17,7L11,9", INK, 2))
 
 
 def atlas():

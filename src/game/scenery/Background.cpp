@@ -36,11 +36,23 @@ void extendDownwards(engine::Sprite* backdrop) {
     backdrop->addChild(skirt);
 }
 
+// Every sky ends in night. Stars go on from there, further than the fastest sky scrolls in the highest flight.
+void extendUpwards(engine::Sprite* sky) {
+    constexpr float kSkyHeights = 32;
+    const auto [width, height] = sky->getContentSize();
+    engine::Sprite* stars = engine::Sprite::create("stars.jpg", {{0, 0}, {width, kSkyHeights * height}});
+    stars->getTexture()->setRepeating(true);
+    stars->setAnchorPoint({0, 0});
+    stars->setPosition(0, height - 1);
+    sky->addChild(stars);
+}
+
 }  // namespace
 
 Background::Background(GameEngine* engine, BackgroundEnum kind)
     : engine_(engine), kind_(kind), sprite_(engine::Sprite::create(getTextureName(kind))) {
     if (kind == BG_MOUNTAINS_BACK) extendDownwards(sprite_);
+    if (kind == BG_SKY) extendUpwards(sprite_);
 }
 
 Background::~Background() = default;
@@ -131,8 +143,9 @@ bool Background::isOutSideOfCamera() const {
     const Camera* camera = engine_->getCamera();
     const b2Vec2 gap = b2Abs(getRealLocation() - camera->getCameraLocation()) - 0.5f * size_;
     if (gap.x > camera->getCameraSizeHalf().x + margin) return true;
-    const bool skirtInView = kind_ == BG_MOUNTAINS_BACK && getRealLocation().y > camera->getCameraLocation().y;
-    return !skirtInView && gap.y > camera->getCameraSizeHalf().y + margin;
+    const bool aboveCamera = getRealLocation().y > camera->getCameraLocation().y;
+    const bool extendsToCamera = kind_ == (aboveCamera ? BG_MOUNTAINS_BACK : BG_SKY);
+    return !extendsToCamera && gap.y > camera->getCameraSizeHalf().y + margin;
 }
 
 bool Background::isFarFromCamera() const {

@@ -50,6 +50,16 @@ TEST_F(SceneryTest, RowsAndWaterCoverTheViewAtAnySpeed) {
     }
 }
 
+TEST_F(SceneryTest, StarsReachAboveTheHighestFlightOverTheFastestSky) {
+    begin(LEVEL_KIDS);
+    launch();
+    for (float y = 100; y <= 1000; y += 100) moveTo({10, y});
+    const auto skies = visibleSprites(levelTexture(LEVEL_KIDS, BG_SKY));
+    ASSERT_TRUE(spansTheWindow(skies));
+    const engine::Node* stars = skies.front()->getChildren().front();
+    EXPECT_GT(skies.front()->convertToWorldSpace({0, stars->getBoundingBox().maxY()}).y, kWindow.height);
+}
+
 TEST_F(SceneryTest, SplashesShareAFixedStockOfDropsAndGiveThemBack) {
     begin();
     round->doSplashEffect({20, 1}, 4, 1);
