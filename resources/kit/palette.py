@@ -6,7 +6,6 @@ INK = "#3b2416"  # Every outline; nothing is drawn in black.
 WHITE = "#ffffff"
 MARBLE = "#f6ecd6"
 SAND = "#e9cb8f"
-STONE = "#a9a39c"
 STEEL = "#b4c4d2"
 SLATE = "#55627a"
 GOLD = "#ffc530"

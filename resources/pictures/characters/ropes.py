@@ -27,8 +27,8 @@ def starry():
 
 
 def chain(colour):
-    return group([cord(box(x + 4, 4, 24, 8, 4), colour, 3.6, 2) for x in repeat(32)],
-                 [cord(f"M{x - 7},8h14", colour, 4, 2) for x in repeat(32)])
+    return group([cord(box(x + 4, 4, 24, 8, 4), colour, 4.6, 1.7) for x in repeat(32)],
+                 [cord(f"M{x - 7},8h14", colour, 6, 2) for x in repeat(32)])
 
 
 def beads(*colours):
@@ -44,7 +44,7 @@ ROPES = {
     "nyx": (starry,),
     "hercules": (chain, GOLD),
     "statue": (beads, MARBLE),
-    "minotaur": (chain, STEEL),
+    "minotaur": (chain, highlight(STEEL, 1.5)),
     "amazon": (twisted, RED, GOLD),
     "cyclops": (twisted, MARBLE, BRONZE),
     "croco": (twisted, GOLD, AEGEAN),

@@ -58,7 +58,8 @@ def tile(name, flag):
     plate = box(-8, -8, 272, 76, 14)
     cloth = box(0, 0, 90, 60, 8)
     gloss = linear((0, WHITE, 0.4), (0.45, WHITE, 0.08), (0.45, NAVY, 0), (1, NAVY, 0.16))
-    lettering = element("text", name, font_family="Dosis", font_weight=800, font_size=37, text_anchor="middle", fill=INK)
+    lettering = element("text", name, font_family="Dosis", font_weight=800, font_size=37, text_anchor="middle",
+                        fill=INK)
     return group(outlined(plate, linear(WHITE, MARBLE), 2.6), outlined(cloth, WHITE, 1.2), clip(cloth, flag()),
                  fill(cloth, gloss), place(lettering, 177, 42))
 

@@ -16,6 +16,7 @@ from pictures.levels.water import CRESTS, reflected, ripples, surf, wave
 HAZE = "#b4e6f4"
 SEA = "#27b4d8"
 CLOUD_SHADE = "#bfe0f7"
+OLYMPUS = Tones("#8fbfe6", "#a0cfee", "#b6def4")
 CLIFF = Tones("#a86c5c", "#d0946a", "#eab884")
 TURF = Tones("#569c50", "#7fbf52", "#b2dc6c")
 OLIVES = Tones("#548a5c", "#7cab66", "#aecb84")
@@ -33,7 +34,6 @@ def heavens():
               (620, -812, 140))
     wisps = ((440, -250, 200), (930, -290, 170), (90, -470, 220), (680, -640, 240), (60, -950, 260), (520, -1040, 300),
              (860, -1130, 220))
-    olympus = Tones("#8fbfe6", "#a0cfee", "#b6def4")
     summits = ((130, 330, 96, None), (420, 300, 110, None), (290, 400, 178, WHITE), (800, 340, 84, None),
                (930, 260, 60, None))
     return group(band((-1960, NIGHT), (-1840, NIGHT), (-1500, "#182a74"), (-1150, "#1a55b8"), (-760, "#2388e4"),
@@ -42,7 +42,7 @@ def heavens():
                  tiled(wisp(*spot, WHITE, 0.35) for spot in wisps),
                  cloud_bank(rng, -120, 34, 46, "#fffef6", "#d2ecf8", 70),
                  tiled(cumulus(rng, *spot, WHITE, CLOUD_SHADE) for spot in clouds),
-                 hazed("#d4f0f4", {-120: 0, 0: 0.7}, tiled(peak(rng, *size, olympus, snow) for *size, snow in summits)),
+                 hazed("#d4f0f4", {-120: 0, 0: 0.7}, tiled(peak(rng, *size, OLYMPUS, snow) for *size, snow in summits)),
                  band((0, "#9ceae6"), (26, "#58d2e0"), (112, SEA), (900, SEA)),
                  tiled(ripples(rng, 4, 104, 110, WHITE, 0.45, 13)))
 

@@ -5,30 +5,31 @@ import math
 from kit.outputs import job, picture
 from kit.palette import WHITE
 from kit.shapes import blob, box, oval, polygon, tube
-from kit.svg import clip, fill, glow, group, line, linear, place
-from pictures.levels.air import veil
+from kit.svg import cel, clip, fill, glow, group, line, linear, place
+from pictures.levels.air import faded, veil
 
 GULL_FRAMES = 29
 GULL_GLIDE_FRAME = 23
 GULL_COLUMNS = 6
 GULL_SIZE = 96
 SPRAY = "#c4f0fa"
+SPRAY_RIM = "#58a8dc"
 
 
 def gull(frame):
-    """A gull flying right, about the origin."""
+    """A gull flying right, about the origin. Its grey wings keep it apart from the clouds."""
     phase = 2 * math.pi * (frame - GULL_GLIDE_FRAME) / GULL_FRAMES + 0.6
     lift, trail = math.sin(phase), math.sin(phase - 0.5)
 
     def wing(sweep, colour):
         wrist, tip = (8 + sweep * 0.4, -2 - 22 * lift), (-20 + sweep, -2 - 22 * lift - 20 * trail)
         shape = blob([(12, 0, True), wrist, (*tip, True), (wrist[0] - 18, wrist[1] * 0.85 + 3), (-10, 2, True)])
-        return clip(shape, fill(shape, colour), fill(oval(*tip, 11), "#55627a"))
+        return clip(shape, fill(shape, colour), fill(oval(*tip, 11), "#3a4460"))
 
     body = blob("-38,-2! -16,-3 8,-5 20,-11 29,-7 29,1 16,9 -6,11 -24,5 -36,5!")
-    return place([wing(20, "#b4c4dc"), fill(polygon("28,-6 41,-1 28,0", 1), "#ffb040"),
-                  clip(body, fill(body, "#c8d8ec"), place(fill(body, WHITE), 0, -4)),
-                  fill(oval(23, -5, 1.5), "#3a4460"), wing(0, "#eaf0fa")],
+    return place([wing(20, "#6c80a4"), fill(polygon("28,-6 41,-1 28,0", 1), "#ffb040"),
+                  clip(body, fill(body, "#8fa4c8"), place(fill(body, WHITE), 0, -4)),
+                  fill(oval(23, -5, 1.5), "#3a4460"), wing(0, "#9cb0d0")],
                  0, 2 * lift)
 
 
@@ -48,15 +49,15 @@ def write_gull_frames(path):
 
 
 def droplet():
-    shape = blob("16,2! 25,14 26,23 16,30 6,23 7,14")
-    return clip(shape, fill(shape, "#8fdcf4"), place(fill(shape, SPRAY), -2, -3), fill(oval(12, 17, 3, 5, 20), WHITE))
+    return cel(blob("16,4! 24,14 25,22 16,28 7,22 8,14"), WHITE, depth=4, outline=2, ink=SPRAY_RIM, dark=SPRAY)
 
 
 def spray():
+    """White within a rim, so that it still shows when the game tints it to the colour of the marsh or the lava."""
     jets = [tube("44,186 36,130 16,84", (22, 10, 16)), tube("52,186 62,124 80,66", (22, 10, 17)),
             tube("48,186 47,110 46,34", (30, 14, 22))]
-    drops = [oval(44, 9, 6), oval(86, 42, 5), oval(10, 60, 5)]
-    return fill(jets + drops, linear(WHITE, (0.6, SPRAY), (1, SPRAY, 0.2), start=(0, 30), end=(0, 192), absolute=True))
+    drops = [oval(44, 10, 6), oval(86, 42, 5), oval(10, 60, 5)]
+    return faded({150: 1, 192: 0}, cel(jets + drops, WHITE, depth=4, outline=2.5, ink=SPRAY_RIM, dark=SPRAY))
 
 
 def raindrop():

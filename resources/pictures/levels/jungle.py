@@ -106,25 +106,29 @@ def parrot():
                  fill(blob("8,-33! 16,-29 14,-21! 9,-25!"), "#f4e8c4"), fill(oval(5, -30, 1.6), "#3c4448"))
 
 
-def falls(variant):
-    """The cliff that the game's waterfalls run down, over a pool at y = 0 and the river bank below."""
-    rng, joint = Random(30 + variant), Random(3)
+def waterfall_cliff(rng, variant):
+    """The cliff that the game's waterfalls run down."""
     columns = (((130, 130), (400, 130), (270, 190)), ((270, 130), (450, 130), (360, 150)))[variant]
     left, right = ((66, 466), (204, 516))[variant]
     buttresses = (((56, 56, 270), (236, 76, 402), (486, 76, 300), (530, 70, 170)),
                   ((236, 84, 404), (488, 84, 410), (170, 80, 250), (548, 70, 220), (110, 70, 130)))[variant]
     crown = (place(ruin(OLD_MARBLE), 270, -410, 0.8), place(temple(OLD_MARBLE), 362, -414, 0.85))[variant]
-    cliff = [palm(right - 30, -390, 120, 22, CANOPY, BARK), tree(rng, left + 26, -390, 124, CANOPY, BARK),
-             thicket(rng, left + 10, right - 10, -404, 34, CANOPY), crown,
-             (bluff(rng, x, width, FALL_HEIGHT, WET_ROCK, MOSS, flare=0.03) for x, width in columns),
-             (bluff(rng, *size, ROCK, MOSS, flare=0.06) for size in buttresses),
-             (cascade(rng, x * SHORE_WIDTH, width * SHORE_WIDTH, FALL_HEIGHT) for x, width in FALLS[variant]),
-             (vine(x + side * width * 0.24, 8 - height, rng.uniform(0.25, 0.5) * height, MOSS)
-              for x, width, height in buttresses for side in (-1, 1)),
-             (fern(x, -height - 2, 44, MOSS) for x, _, height in buttresses)]
+    return [palm(right - 30, -390, 120, 22, CANOPY, BARK), tree(rng, left + 26, -390, 124, CANOPY, BARK),
+            thicket(rng, left + 10, right - 10, -404, 34, CANOPY), crown,
+            (bluff(rng, x, width, FALL_HEIGHT, WET_ROCK, MOSS, flare=0.03) for x, width in columns),
+            (bluff(rng, *size, ROCK, MOSS, flare=0.06) for size in buttresses),
+            (cascade(rng, x * SHORE_WIDTH, width * SHORE_WIDTH, FALL_HEIGHT) for x, width in FALLS[variant]),
+            (vine(x + side * width * 0.24, 8 - height, rng.uniform(0.25, 0.5) * height, MOSS)
+             for x, width, height in buttresses for side in (-1, 1)),
+            (fern(x, -height - 2, 44, MOSS) for x, _, height in buttresses)]
+
+
+def river_bank(rng, variant):
+    """The pool at y = 0 and what lies below it."""
+    joint = Random(3)
     spray = [(x * SHORE_WIDTH + rng.uniform(-0.7, 0.7) * width * SHORE_WIDTH, rng.uniform(-10, 8), rng.uniform(7, 15))
              for x, width in FALLS[variant] for _ in range(round(width * 170) + 2)]
-    bank = [fill(box(-9, -6, SHORE_WIDTH + 18, 440), UNDERGROWTH.dark), fill(box(60, -10, 580, 60), "#58ccc8"),
+    return [fill(box(-9, -6, SHORE_WIDTH + 18, 440), UNDERGROWTH.dark), fill(box(60, -10, 580, 60), "#58ccc8"),
             ripples(rng, 6, 36, 22, WHITE, 0.6, 18, 120, 540), billow(spray, WHITE, FALL),
             (place(bluff(rng, x, 130, 250, ROCK, MOSS, flare=0.04), 0, 300 + rng.uniform(-4, 16))
              for x in (120, 570, 240, 460, 350)),
@@ -135,7 +139,11 @@ def falls(variant):
             fern(170, 56, 70, CANOPY), flowering(rng, 520, 44, 32, CANOPY, "#f890a8", "#ffe890"),
             place(parrot(), 230 + 240 * variant, 44, 1.1), (fern(x, 260, 100, CANOPY) for x in (190, 500)),
             thicket(rng, 100, 600, 290, 46, UNDERGROWTH)]
-    return hazed(MIST, {-400: 0.03, -20: 0.2, 60: 0.05}, cliff, bank)
+
+
+def falls(variant):
+    rng = Random(30 + variant)
+    return hazed(MIST, {-400: 0.03, -20: 0.2, 60: 0.05}, waterfall_cliff(rng, variant), river_bank(rng, variant))
 
 
 def riverside():
