@@ -31,7 +31,7 @@ KEY_TABLES = (
     ("SettingsCatalogue.cpp", r'"char_\w+"'),
     ("SettingsPlayer*.cpp", r"ConsumableRow\{.*\}"),
     ("TaskListLayout.cpp", r'"taskclaim"'),
-    ("TutorialHandler.cpp", r"kTextKeys\{[^}]*"),
+    ("TutorialVariables.cpp", r"kTextKeys\{[^}]*"),
 )
 
 # The functions that take a key, and the arguments that come before it.
