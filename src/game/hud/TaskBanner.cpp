@@ -91,6 +91,10 @@ bool TaskBanner::isShowing() const {
     return banner_->isVisible();
 }
 
+bool TaskBanner::isInviting() const {
+    return button_->getIdentifier() == kOpenTaskListButton;
+}
+
 Achievement* TaskBanner::takeNextIfFree() {
     if (queue_.empty() || isShowing()) return nullptr;
     Achievement* task = queue_.front();

@@ -24,6 +24,8 @@ public:
     void show(const Achievement& task);
     void hide();
     bool isShowing() const;
+    // Whether it shows the invitation to collect a finished set, which does not leave by itself.
+    bool isInviting() const;
 
     void enqueue(Achievement* task) { queue_.push_back(task); }
     // Null while the banner is busy or nothing waits.

@@ -65,7 +65,7 @@ public:
     void exit(bool fromPause);
     void deleteGame();
     bool isPauseLayerVisible() const;
-    bool isGameOn() override { return !paused_ && !gameOver_; }
+    bool isGameOn() override;
     void purchaseStatusChanged(bool success, BillingEnum entry) override;
     void menuBackCallback(engine::Node* sender = nullptr);
     void menuPauseCallback(engine::Node* sender = nullptr);

@@ -47,6 +47,11 @@ void GameScene::enable() {
     display_->restore();
     if (scoreBar_) scoreBar_->setVisible(true);
     if (gameTimers_->isDialogShowing()) setPauseButtonEnabled(false);
+
+    // The set may have been collected on the pause panel, without a tap on its banner.
+    if (display_->banner.isInviting() && !settings_->getAchievementManager()->hasCompletedAllActiveTasks()) {
+        hideCurrentAchievementBarIfVisible();
+    }
 }
 
 void GameScene::setPauseButtonEnabled(bool enabled) {

@@ -27,6 +27,8 @@ constexpr double kPausedFrameInterval = 1.0 / 30;
 }  // namespace
 
 void GameScene::pause() {
+    // The pet goes on collecting behind the summary, and the game may not return from the background.
+    if (gameOver_) gameEngine_->addCurrentlyCollectedCoinsToPlayer();
     if (gameOver_ || isGameOverLayerVisible()) return;
     // The round is lost already: show how it went, in place of a pause panel with nothing to resume.
     if (!gameEngine_->pause()) {
@@ -60,6 +62,11 @@ void GameScene::enterForeground() {
 
 bool GameScene::isPauseLayerVisible() const {
     return pauseLayer_->isVisible();
+}
+
+// The coin offers of an in-round dialog count as a break, or a video watched there would not pay until the round ends.
+bool GameScene::isGameOn() {
+    return !paused_ && !gameOver_ && !isGameOverLayerVisible();
 }
 
 void GameScene::purchaseStatusChanged(bool success, BillingEnum entry) {

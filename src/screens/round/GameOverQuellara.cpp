@@ -7,6 +7,7 @@
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "model/ConsumableItem.h"
+#include "model/LevelItem.h"
 #include "model/SettingsPlayer.h"
 #include "screens/common/Backdrop.h"
 #include "screens/common/Prompts.h"
@@ -114,6 +115,9 @@ void GameOverQuellara::proceed() {
         showLevelUnlocked();
     } else if (petUnlocked_) {
         showFirstPetUnlocked();
+    } else if (kidsMode_ && !settings_->getSettingsPlayer()->getLevelItem(settings_->getCurrentLevel())->isUnlocked()) {
+        // A boost from the shop would end kids mode, and play the locked level again for real.
+        leaveToMenu();
     } else {
         showShop();
     }

@@ -176,6 +176,21 @@ TEST_F(GameSceneTest, TheBannerOfAFinishedSetOpensNothingOverTheQuestionWhetherT
     EXPECT_TRUE(scene->isPauseLayerVisible());
 }
 
+TEST_F(GameSceneTest, TheBannerOfAFinishedSetStaysOnlyUntilTheRewardIsClaimed) {
+    beginAsVeteran(100000);
+    AchievementManager* tasks = settings()->getAchievementManager();
+    for (Achievement* task : std::vector(tasks->getActiveTasks())) tasks->trySkipTask(task);
+    scene->showAchievementCompletedImpl(settings()->levelupTask.get());
+    scene->pause();
+    scene->resumeGame();
+    EXPECT_NE(findButton(TaskBanner::kOpenTaskListButton), nullptr);
+
+    scene->pause();
+    tasks->collectRewardAndPopulateNewActiveTasks();
+    scene->resumeGame();
+    EXPECT_EQ(findButton(TaskBanner::kOpenTaskListButton), nullptr);
+}
+
 TEST_F(GameSceneTest, WithNoRopesLeftATouchOffersFiveMore) {
     beginAsVeteran(980);
     moveTo({50, 900});

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
+#include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
+#include "model/ConsumableItem.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/BuyComplete.h"
 #include "screens/menu/MenuSceneQuellara.h"
@@ -69,6 +71,26 @@ TEST_F(GameOverQuellaraTest, TheBackKeyLeadsThroughBothUnlocksToTheMenu) {
     backKey();
     frames(2);
     EXPECT_NE(shown<MenuSceneQuellara>(), nullptr);
+}
+
+TEST_F(GameOverQuellaraTest, AKidsRoundOnALockedLevelLeadsBackToTheMenuAndNotToTheShop) {
+    launchMenu();
+    player()->getConsumableItem(CONSUMABLE_KIDS_MODE)->setEnabledState(true);
+    settings()->setCurrentLevel(LEVEL_3);
+    ASSERT_TRUE(endRound()->getGameEngine()->isKidsModeEnabled());
+    backKey();
+    frames(2);
+    EXPECT_EQ(shown<ShopMenu>(), nullptr);
+    EXPECT_NE(shown<MenuSceneQuellara>(), nullptr);
+}
+
+TEST_F(GameOverQuellaraTest, CoinsThatThePetTakesAfterTheEndSurviveClosingTheGame) {
+    GameEngine* round = endRound()->getGameEngine();
+    round->addCoin(5, COIN_SOURCE_PET);
+    const int collected = round->getCollectedCoins();
+    engine::Director::get().enterBackground();
+    restart();
+    EXPECT_EQ(player()->getCoins(), collected);
 }
 
 TEST_F(GameOverQuellaraTest, ARewardPutsTheShopAsideUntilItsNoticeCloses) {

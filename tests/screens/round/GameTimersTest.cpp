@@ -2,9 +2,11 @@
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "model/SettingsPlayer.h"
+#include "screens/menu/BuyComplete.h"
 #include "screens/menu/GetMoreCoins.h"
 #include "screens/round/GameTimers.h"
 #include "support/GameFixture.h"
+#include "tasks/AchievementManager.h"
 
 namespace aiora {
 namespace {
@@ -53,6 +55,15 @@ TEST_F(GameTimersTest, TheContinueOfferWaitsForAPlayerWhoWentForCoins) {
     press(kBuyContinue);
     EXPECT_EQ(player()->getCoins(), 0);
     EXPECT_FALSE(roundIsHeld());
+}
+
+TEST_F(GameTimersTest, AVideoWatchedForAContinuePaysWhileTheOfferStands) {
+    scene->showBuyAirbagDialog(0);
+    press(kBuyContinue);
+    settings()->getAchievementManager()->cciVideoAdWatchedSuccesfully();
+    frames(1);
+    EXPECT_EQ(player()->getCoins(), 200);
+    EXPECT_NE(shown<BuyComplete>(), nullptr);
 }
 
 TEST_F(GameTimersTest, ARopePackAddsFiveRopesAndRaisesThePrice) {
