@@ -11,6 +11,14 @@ namespace {
 // The codecs count their users without a lock, and pictures also arrive on other threads.
 std::mutex codecLock;
 
+std::scoped_lock<std::mutex> useCodecs() {
+    // SDL keeps an error text for each thread, and by itself frees only those of the threads that it started.
+    static thread_local const struct Cleaner {
+        ~Cleaner() { SDL_TLSCleanup(); }
+    } cleaner;
+    return std::scoped_lock(codecLock);
+}
+
 }  // namespace
 
 std::optional<Image> toImage(const Surface& surface) {
@@ -28,7 +36,7 @@ std::optional<Image> toImage(const Surface& surface) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     const auto header = readHeader(bytes);
     if (!header) return {};
-    const std::scoped_lock guard(codecLock);
+    const auto guard = useCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return {};
     const Surface surface(header->format == ImageFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
@@ -39,7 +47,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 std::optional<std::string> Image::encode(ImageFormat format) const {
     constexpr int kJpegQuality = 90;
     if (pixels.empty()) return {};
-    const std::scoped_lock guard(codecLock);
+    const auto guard = useCodecs();
     const Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     if (!rgb) return {};
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), 4 * width, SDL_PIXELFORMAT_RGB24,
