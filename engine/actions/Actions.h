@@ -46,8 +46,6 @@ ActionPtr reverse(const ActionPtr& action);
 ActionPtr easeIn(ActionPtr action, float rate);
 ActionPtr easeOut(ActionPtr action, float rate);
 ActionPtr easeInOut(ActionPtr action, float rate);
-ActionPtr easeSineIn(ActionPtr action);
-ActionPtr easeSineOut(ActionPtr action);
 ActionPtr easeSineInOut(ActionPtr action);
 
 }  // namespace engine::act

@@ -165,14 +165,6 @@ ActionPtr easeInOut(ActionPtr action, float rate) {
                 [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
 }
 
-ActionPtr easeSineIn(ActionPtr action) {
-    return ease(std::move(action), [](float t) { return 1 - std::cos(t * kPi / 2); });
-}
-
-ActionPtr easeSineOut(ActionPtr action) {
-    return ease(std::move(action), [](float t) { return std::sin(t * kPi / 2); });
-}
-
 ActionPtr easeSineInOut(ActionPtr action) {
     return ease(std::move(action), [](float t) { return (1 - std::cos(t * kPi)) / 2; });
 }

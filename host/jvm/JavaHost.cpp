@@ -146,7 +146,7 @@ std::unique_ptr<JavaHost> JavaHost::start(const JavaOptions& options) {
     if (!env) return nullptr;
 
     const std::string outcome = startJavaLayer(
-        env, library.string(), GAME_VERSION, fs::absolute(options.dataFolder, ignored).string(),
+        env, library.string(), AIORA_VERSION, fs::absolute(options.dataFolder, ignored).string(),
         config::kDefaultServerSalt, config::kScoreQueryDigits, options.sandbox, options.verbose, options.openLinks);
     if (outcome != "started") return playOffline(outcome.empty() ? "aiora.jar cannot be loaded" : outcome);
     return std::make_unique<JavaHost>(Started{});

@@ -1,11 +1,8 @@
 #include "services/ServerText.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
-
 #include "app/BuildConfig.h"
 #include "platform/BaseClassAndroid.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 namespace {
@@ -25,16 +22,8 @@ std::vector<std::string> cutTerminated(std::string_view text, char terminator) {
     return pieces;
 }
 
-std::vector<std::string> cutAt(std::string_view text, char separator) {
-    std::vector<std::string> pieces = cutTerminated(text, separator);
-    const std::size_t last = text.rfind(separator);
-    const std::string_view rest = last == text.npos ? text : text.substr(last + 1);
-    if (!rest.empty()) pieces.emplace_back(rest);
-    return pieces;
-}
-
 std::vector<std::string> cutFields(std::string_view record, char separator, std::size_t count) {
-    std::vector<std::string> fields = cutAt(record, separator);
+    std::vector<std::string> fields = Localization::split(record, separator);
     if (fields.size() + 1 == count && record.ends_with(separator)) fields.emplace_back();
     if (fields.size() != count) fields.clear();
     return fields;
@@ -48,12 +37,6 @@ std::string join(const std::vector<std::string>& pieces, char separator) {
     }
     if (!text.empty()) text.pop_back();
     return text;
-}
-
-int leadingInt(const std::string& text) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(
-        std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
 }
 
 std::string queryValue(std::string_view value) {

@@ -4,11 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// The flat texts of the servers and of the services' files: how they are cut, read and put together.
+// The flat texts of the servers and of the services' files: how they are cut and put together.
 namespace aiora {
-
-// "a;;b;" gives "a", "" and "b": a separator at the end starts no piece.
-std::vector<std::string> cutAt(std::string_view text, char separator);
 
 // "a;;b" gives "a" and "": only a piece that its terminator closes counts.
 std::vector<std::string> cutTerminated(std::string_view text, char terminator);
@@ -17,9 +14,6 @@ std::vector<std::string> cutTerminated(std::string_view text, char terminator);
 std::vector<std::string> cutFields(std::string_view record, char separator, std::size_t count);
 
 std::string join(const std::vector<std::string>& pieces, char separator);
-
-// The decimal number that the text starts with, held within the range of an int; 0 when it starts with none.
-int leadingInt(const std::string& text);
 
 // A value, or a comma-separated list of values, that cannot change the query in which it stands.
 std::string queryValue(std::string_view value);

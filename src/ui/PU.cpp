@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "platform/URLHelper.h"
 #include "ui/Localization.h"
+#include "ui/Motion.h"
 
 namespace aiora {
 
@@ -27,9 +28,7 @@ std::uint32_t randomState = 0;
 
 // To `base` times b, then to `base` times a.
 ActionPtr throb(Vec2 base, float a, float b, float duration) {
-    const auto step = [&](float factor) {
-        return act::easeInOut(act::scaleTo(duration, base.x * factor, base.y * factor), 2);
-    };
+    const auto step = [&](float factor) { return smooth(act::scaleTo(duration, base.x * factor, base.y * factor)); };
     return act::sequence({step(b), step(a)});
 }
 

@@ -22,7 +22,7 @@ TEST_F(ActionsTest, HalfWayEachActionIsWhereItShouldBe) {
         {rotateTo(1, 10), &Node::getRotation, 0},  // from 350, the short way
         {fadeOut(1), &Node::getOpacity, 127},
         {easeIn(moveBy(1, {40, 0}), 2), &Node::getPositionX, 20},
-        {easeSineOut(moveBy(1, {100, 0})), &Node::getPositionX, 80.71f},
+        {sequence({delay(1), easeSineInOut(moveBy(3, {100, 0}))}), &Node::getPositionX, 35},
         {repeat(moveBy(0.2f, {2, 0}), 5), &Node::getPositionX, 15},
         {together({moveBy(0.25f, {4, 0}), delay(1)}), &Node::getPositionX, 14},
         {easeInOut(sequence({moveBy(1, {6, 0}), moveBy(1, {-6, 0})}), 2), &Node::getPositionX, 16},

@@ -37,7 +37,7 @@ KEY_TABLES = (
 # The functions that take a key, and the arguments that come before it.
 KEY_CALLS = (
     r"Localization::(?:getStr|getC|getStrReplace|format)\(",
-    r"\b(?:addLinkButton|addTextButton|addWideButton|textWithNumber|textWithPrice)\(",
+    r"\b(?:addLinkButton|addTextButton|addWideButton|textWithNumber)\(",
     r"\b(?:addGuide|addTitle)\(\w+,",
     r"\baddFriendsTile\(\w+,[^,]+,",
 )

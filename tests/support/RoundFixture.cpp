@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Settings.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLimb.h"
@@ -11,7 +10,6 @@
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "ui/Localization.h"
-#include "ui/PlomButton.h"
 
 namespace testing_support {
 
@@ -56,17 +54,6 @@ void RoundFixture::fallAt(float x) {
 
 void RoundFixture::tapWorld(b2Vec2 point) {
     tap(round->getCamera()->transform(point));
-}
-
-void RoundFixture::press(int buttonId) {
-    for (engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
-        const auto* button = dynamic_cast<PlomButton*>(node);
-        if (button && button->getIdentifier() == buttonId && button->isVisibleWithAncestors()) {
-            tap(button->convertToWorldSpace({0, 0}));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << buttonId;
 }
 
 bool RoundFixture::runUntil(const std::function<bool()>& done, int mostFrames) {

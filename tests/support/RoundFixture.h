@@ -30,7 +30,6 @@ protected:
     void fallAt(float x);
 
     void tapWorld(b2Vec2 point);
-    void press(int buttonId);
     // False when the frames ran out first.
     bool runUntil(const std::function<bool()>& done, int mostFrames = 600);
 

@@ -112,6 +112,7 @@ TEST_F(LocalizationTest, TextUtilities) {
     EXPECT_THAT(Localization::split("a,,b,", ','), ElementsAre("a", "", "b"));
     EXPECT_EQ(Localization::stringToInteger("  42abc"), 42);
     EXPECT_EQ(Localization::stringToInteger("abc"), 0);
+    EXPECT_EQ(Localization::stringToInteger("99999999999999999999"), 2147483647);
     EXPECT_EQ(Localization::getImageNameWithLang("x_EN.jpg", LANGUAGE_FINNISH), "x_FI.jpg");
     EXPECT_EQ(Localization::getImageNameWithLang("x_EN.jpg", LANGUAGE_KOREAN), "x_EN.jpg");
 }

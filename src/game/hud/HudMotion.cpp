@@ -2,7 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
-#include "screens/common/Motion.h"
+#include "ui/Motion.h"
 
 namespace aiora {
 using namespace engine;

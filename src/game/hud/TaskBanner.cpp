@@ -3,8 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
-#include "screens/common/Motion.h"
 #include "tasks/Achievement.h"
+#include "ui/Motion.h"
 #include "ui/PU.h"
 #include "ui/PlomButton.h"
 

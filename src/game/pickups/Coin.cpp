@@ -15,6 +15,7 @@
 #include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
 #include "game/round/RandomEngine.h"
+#include "ui/Motion.h"
 
 namespace aiora {
 
@@ -76,7 +77,7 @@ void Coin::startPulse() {
         return act::scaleTo(0.6f, sprite_->getScaleX() + by, sprite_->getScaleY() + by);
     };
     const float amount = 0.003f * camera().getScale();
-    sprite_->runAction(act::repeatForever(act::easeInOut(act::sequence({swell(amount), swell(-amount)}), 2)));
+    sprite_->runAction(act::repeatForever(smooth(act::sequence({swell(amount), swell(-amount)}))));
 }
 
 void Coin::initSparkle() {

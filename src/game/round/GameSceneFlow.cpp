@@ -20,12 +20,6 @@
 namespace aiora {
 using namespace engine;
 
-namespace {
-
-constexpr double kPausedFrameInterval = 1.0 / 30;
-
-}  // namespace
-
 void GameScene::pause() {
     // The pet goes on collecting behind the summary, and the game may not return from the background.
     if (gameOver_) gameEngine_->addCurrentlyCollectedCoinsToPlayer();
@@ -37,10 +31,7 @@ void GameScene::pause() {
     }
     pauseLayer_->showLayer();
     paused_ = true;
-
-    Director& director = Director::get();
-    director.pause();
-    director.setFrameInterval(kPausedFrameInterval);
+    PauseQuellara::pauseDirector();
 }
 
 void GameScene::resumeGame() {

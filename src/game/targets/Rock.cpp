@@ -11,6 +11,7 @@
 #include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
 #include "game/round/RandomEngine.h"
+#include "game/targets/TargetSheet.h"
 #include "ui/Audio.h"
 
 namespace aiora {
@@ -19,7 +20,6 @@ namespace {
 constexpr int kPriority = 50;
 constexpr int kRockZ = 0;
 constexpr Material kRockMaterial{.density = 0.6f, .friction = 0.7f, .restitution = 0.3f};
-constexpr const char* kSheet = "Zelk4_spritehelper_UntitledSheet-ipadhd.png";
 constexpr engine::Rect kPicture{188, 802, 112, 164};
 constexpr float kHighestThrow = 90;
 
@@ -33,7 +33,7 @@ void Rock::init(b2Vec2 position) {
     landed_ = false;
     // Rocks shrink as the player gets further.
     const float radius = 2 + 0.5f * std::exp(-engine_->getPlayer()->getPosition().x / 10000);
-    initWithRect(position, {radius, radius}, b2_dynamicBody, kSheet, kPicture, kRockZ, kRockMaterial);
+    initWithRect(position, {radius, radius}, b2_dynamicBody, kTargetSheetImage, kPicture, kRockZ, kRockMaterial);
     throwUp();
     playSplashSound();
 }

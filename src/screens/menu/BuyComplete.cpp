@@ -6,10 +6,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Backdrop.h"
-#include "screens/common/Motion.h"
 #include "ui/Audio.h"
 #include "ui/IDialogParent.h"
 #include "ui/Localization.h"
+#include "ui/Motion.h"
 #include "ui/PU.h"
 
 namespace aiora {

@@ -5,10 +5,10 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Backdrop.h"
-#include "screens/common/Motion.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "ui/Audio.h"
 #include "ui/Localization.h"
+#include "ui/Motion.h"
 #include "ui/PU.h"
 #include "ui/PlomButton.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "screens/common/Motion.h"
+#include "ui/Motion.h"
 #include "ui/PU.h"
 
 namespace aiora {

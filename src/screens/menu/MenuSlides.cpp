@@ -8,11 +8,11 @@
 #include "model/LevelItem.h"
 #include "model/Pet.h"
 #include "screens/common/Buttons.h"
-#include "screens/common/Motion.h"
 #include "screens/common/Palette.h"
 #include "screens/round/ScoreBar.h"
 #include "services/scores/ScoreDataListForGame.h"
 #include "ui/Localization.h"
+#include "ui/Motion.h"
 #include "ui/PU.h"
 
 namespace aiora {

@@ -6,11 +6,11 @@
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "screens/common/Backdrop.h"
-#include "screens/common/Motion.h"
 #include "screens/common/Palette.h"
 #include "screens/round/GameOverQuellara.h"
 #include "services/social/FacebookInterfaceAndroid.h"
 #include "ui/Localization.h"
+#include "ui/Motion.h"
 #include "ui/PU.h"
 
 namespace aiora {

@@ -33,10 +33,6 @@ constexpr int kTextZ = 100;
 constexpr float kCountdownSeconds = 5;
 constexpr int kRopesPerPack = 5;
 
-std::string textWithPrice(std::string_view key, int price) {
-    return Localization::getStrReplace(key, "%d", std::to_string(price));
-}
-
 }  // namespace
 
 GameTimers* GameTimers::create(GameScene* scene) {
@@ -50,7 +46,8 @@ GameTimers::GameTimers(GameScene* scene) : scene_(scene), settings_(Settings::ge
 void GameTimers::createAirbagTimer() {
     // A crash can come in the very frame that opens the level dialog; that one returns when the round goes on.
     hideTimer();
-    createBGNode("clock_bounce_off.png", textWithPrice("reloadbouncebacktext", scene_->getCurrentContinuePrice()),
+    const std::string price = std::to_string(scene_->getCurrentContinuePrice());
+    createBGNode("clock_bounce_off.png", Localization::getStrReplace("reloadbouncebacktext", "%d", price),
                  GameDialogType::ContinueOffer);
 
     remaining_ = total_ = kCountdownSeconds;
@@ -62,7 +59,8 @@ void GameTimers::createAirbagTimer() {
 
 void GameTimers::createBuyMoreRopes() {
     if (dialog_) return;
-    createBGNode("clock_rope_on.png", textWithPrice("reloadmoreropestext", scene_->getCurrentMoreRopesPrice()),
+    const std::string price = std::to_string(scene_->getCurrentMoreRopesPrice());
+    createBGNode("clock_rope_on.png", Localization::getStrReplace("reloadmoreropestext", "%d", price),
                  GameDialogType::MoreRopes);
 }
 

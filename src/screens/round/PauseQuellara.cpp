@@ -154,11 +154,14 @@ bool PauseQuellara::isKidsMode() const {
     return settings_->getSettingsPlayer()->getConsumableItem(CONSUMABLE_KIDS_MODE)->isEnabled();
 }
 
-// This runs only when something has woken the director, as a reward or a return to the foreground does.
-void PauseQuellara::update(float) {
-    if (!isVisible()) return;
+void PauseQuellara::pauseDirector() {
     Director::get().pause();
     Director::get().setFrameInterval(kPausedFrameInterval);
+}
+
+// This runs only when something has woken the director, as a reward or a return to the foreground does.
+void PauseQuellara::update(float) {
+    if (isVisible()) pauseDirector();
 }
 
 void PauseQuellara::visit(Canvas& canvas) {

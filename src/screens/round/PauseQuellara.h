@@ -30,6 +30,8 @@ public:
 
     void showLayer();
     void hideLayer();
+    // Also lowers the frame rate, to the one by which the panel counts its time.
+    static void pauseDirector();
 
     // Drops the carousel and builds it again a few seconds later.
     void reloadPlomAds();

@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "engine/scene/Sprite.h"
+#include "game/targets/TargetSheet.h"
 
 namespace aiora {
 
 using namespace engine;
 
 namespace {
-
-constexpr std::string_view kSheet = "Zelk4_spritehelper_UntitledSheet-ipadhd.png";
 
 struct Picture {
     AchievementType type;
@@ -29,18 +28,18 @@ constexpr std::array kPictures{
     Picture{ACHIEVEMENT_FACEBOOK_REQUEST_FRIENDS, "facebook_button.png"},
     Picture{ACHIEVEMENT_FACEBOOK_LIKE, "facebook_button.png"},
     Picture{ACHIEVEMENT_HEIGHT, "heightindicatorbg.png"},
-    Picture{ACHIEVEMENT_AIRBALLOON, kSheet, {561, 0, 265, 423}},
+    Picture{ACHIEVEMENT_AIRBALLOON, kTargetSheetImage, {561, 0, 265, 423}},
     Picture{ACHIEVEMENT_COINS, "coins/raha1_128.png"},
     Picture{ACHIEVEMENT_COINS_BY_PET, "pets/kaustiframe1.png", {}, {270, 256}, {135, 128}, 10},
     Picture{ACHIEVEMENT_GLIDER, "glider1.png"},
     Picture{ACHIEVEMENT_BOOSTS, "boosts1.png"},
     Picture{ACHIEVEMENT_COIN_MAGNETS, "magneetti1.png"},
-    Picture{ACHIEVEMENT_HIT_ARCH, kSheet, {8, 0, 548, 300}},
+    Picture{ACHIEVEMENT_HIT_ARCH, kTargetSheetImage, {8, 0, 548, 300}},
     Picture{ACHIEVEMENT_HIT_WATER, "water_hit_task.png"},
     Picture{ACHIEVEMENT_ROCKET_METERS, "rocket3.png", {}, {360, 512}, {180, 256}, 23},
     Picture{ACHIEVEMENT_FLIPS, "flip2.png"},
-    Picture{ACHIEVEMENT_HIT_FLYING_ROCKS, kSheet, {900, 718, 112, 171}, {160, 200}, {70, 100}, 23},
-    Picture{ACHIEVEMENT_HIT_STATUE, kSheet, {827, 0, 185, 267}},
+    Picture{ACHIEVEMENT_HIT_FLYING_ROCKS, kTargetSheetImage, {900, 718, 112, 171}, {160, 200}, {70, 100}, 23},
+    Picture{ACHIEVEMENT_HIT_STATUE, kTargetSheetImage, {827, 0, 185, 267}},
     Picture{ACHIEVEMENT_BUY_PET, "pets/owl_menu.png"},
     Picture{ACHIEVEMENT_BUY_CHARACTER, "characters/character_taurus_big.png"},
     Picture{ACHIEVEMENT_UPGRADE_BOOST, "boosts1.png"},

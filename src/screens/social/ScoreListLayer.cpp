@@ -7,12 +7,12 @@
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Buttons.h"
-#include "screens/common/Motion.h"
 #include "screens/common/Spinner.h"
 #include "screens/social/ScoreList.h"
 #include "screens/social/ScoreListRow.h"
 #include "services/social/FacebookInterfaceAndroid.h"
 #include "ui/Localization.h"
+#include "ui/Motion.h"
 #include "ui/PU.h"
 #include "ui/PlomButton.h"
 

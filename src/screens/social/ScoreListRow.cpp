@@ -2,9 +2,9 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/text/SystemLabel.h"
-#include "screens/common/Motion.h"
 #include "screens/common/Portrait.h"
 #include "services/scores/ScoreDataHolder.h"
+#include "ui/Motion.h"
 #include "ui/PU.h"
 
 namespace aiora {

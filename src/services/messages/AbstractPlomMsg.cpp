@@ -9,6 +9,7 @@
 #include "services/ServerText.h"
 #include "services/messages/MessageStore.h"
 #include "services/social/FacebookInterfaceAndroid.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 
@@ -109,7 +110,7 @@ void AbstractPlomMsg::markUpdating() {
 
 void AbstractPlomMsg::parseReply(const std::string& reply) {
     log::debug("PlomMsg - Parsing message: {}", reply);
-    const std::vector<std::string> fields = cutAt(reply, ';');
+    const std::vector<std::string> fields = Localization::split(reply, ';');
     if (fields.empty() || fields.front() == kActionSend) return;
     if (fields.front() != kActionFetch) {
         log::debug("PlomMsg - Error!");

@@ -8,6 +8,7 @@
 #include "platform/MD5Helper.h"
 #include "platform/PlomSettings.h"
 #include "services/ServerText.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 
@@ -95,7 +96,7 @@ void MessageStore::deleteMessage(std::string messageId) {
 }
 
 void MessageStore::loadFromDiskMsgs() {
-    for (const std::string& record : cutAt(file_->getStringForKey(kMessagesKey, ""), kRecordSeparator)) {
+    for (const std::string& record : Localization::split(file_->getStringForKey(kMessagesKey, ""), kRecordSeparator)) {
         messages_.push_back(tryLoadFromDisk(record));
     }
     if (getCheckSum(messages_) != file_->getStringForKey(kChecksumKey, "")) messages_.clear();

@@ -7,6 +7,7 @@
 #include "platform/FileHelper.h"
 #include "platform/PlomSettings.h"
 #include "services/ServerText.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 
@@ -91,13 +92,14 @@ void PlomAds2Interface::loadSavedAdsData() {
     log::debug("Parsed list ids: ");
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         log::debug("{} id = {}", i, pieces[i]);
-        allAds_.push_back(unloadedAd(leadingInt(pieces[i])));
+        allAds_.push_back(unloadedAd(Localization::stringToInteger(pieces[i])));
     }
 
     const std::string visibleList = file_->getStringForKey(kVisibleAdsKey, "");
     log::debug("visible ad list: {}", visibleList);
     std::vector<int> visibleIds;
-    for (const std::string& piece : cutTerminated(visibleList, ';')) visibleIds.push_back(leadingInt(piece));
+    for (const std::string& piece : cutTerminated(visibleList, ';'))
+        visibleIds.push_back(Localization::stringToInteger(piece));
     for (int id : firstDistinct(visibleIds)) appendToVisibleAds(id, true);
 }
 

@@ -1,11 +1,12 @@
 #include "services/scores/ScoreDataModel.h"
 
-#include "services/ServerText.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 
 int ScoreDataModel::getScoreForLevel(int levelId) const {
-    return levelId >= 1 && levelId <= std::ssize(levelScores) ? leadingInt(levelScores[levelId - 1]) : 0;
+    return levelId >= 1 && levelId <= std::ssize(levelScores) ? Localization::stringToInteger(levelScores[levelId - 1])
+                                                              : 0;
 }
 
 }  // namespace aiora

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "services/ServerText.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 namespace {
@@ -16,15 +17,15 @@ constexpr std::size_t kLevelCount = 6;
 
 std::vector<Parts> completeRecords(std::string_view reply) {
     std::vector<Parts> records;
-    for (const std::string& record : cutAt(reply, ';')) {
-        Parts parts = cutAt(record, '_');
+    for (const std::string& record : Localization::split(reply, ';')) {
+        Parts parts = Localization::split(record, '_');
         if (parts.size() >= kRecordParts) records.push_back(std::move(parts));
     }
     return records;
 }
 
 std::vector<std::string> parseLevelScores(std::string_view text) {
-    std::vector<std::string> scores = cutAt(text, ',');
+    std::vector<std::string> scores = Localization::split(text, ',');
     if (scores.size() < kLevelCount) scores.resize(kLevelCount);
     for (std::string& score : scores) {
         if (score.empty()) score += '0';
@@ -49,7 +50,8 @@ std::vector<ScoreData> parseFriendsReply(std::string_view reply) {
                            .level = parts[3],
                            .levelScores = parseLevelScores(parts[4])});
     }
-    std::ranges::stable_sort(records, std::greater(), [](const ScoreData& record) { return leadingInt(record.score); });
+    std::ranges::stable_sort(records, std::greater(),
+                             [](const ScoreData& record) { return Localization::stringToInteger(record.score); });
     return truncated(std::move(records));
 }
 

@@ -3,9 +3,9 @@
 #include "app/Settings.h"
 #include "engine/core/Log.h"
 #include "services/DownloadedPicture.h"
-#include "services/ServerText.h"
 #include "services/scores/PictureData.h"
 #include "services/scores/ScoreListParser.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 
@@ -140,7 +140,8 @@ void forceHideScoreLayer() {}
 
 void requestDialogFinished(int dialogId, int requestType, bool success, const char* receiverIds) {
     if (auto* bridge = social(); bridge && receiverIds) {
-        bridge->fbRequestCompleted(dialogId, FacebookRequestType{requestType}, success, cutAt(receiverIds, '~'));
+        bridge->fbRequestCompleted(dialogId, FacebookRequestType{requestType}, success,
+                                   Localization::split(receiverIds, '~'));
     }
 }
 

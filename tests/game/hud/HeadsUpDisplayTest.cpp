@@ -75,11 +75,11 @@ TEST_F(HeadsUpDisplayTest, TheScoreBarIsRebuiltOnceAfterAReturnToTheForeground) 
     }
     ASSERT_NE(bar, nullptr);
 
-    const auto original = bar->getChildren();
+    const auto before = bar->getChildren();
     scene->enterForeground();
     frames();
     const auto rebuilt = bar->getChildren();
-    EXPECT_NE(rebuilt, original);
+    EXPECT_NE(rebuilt, before);
     frames();
     EXPECT_EQ(bar->getChildren(), rebuilt);
 }

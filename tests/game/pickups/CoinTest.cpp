@@ -1,8 +1,8 @@
 #include "engine/text/BitmapLabel.h"
-#include "game/FlightFixture.h"
 #include "game/pickups/Coin.h"
 #include "game/pickups/CoinEffect.h"
 #include "game/targets/PillarCreator.h"
+#include "support/FlightFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game/FlightFixture.h"
 #include "game/pickups/Rocket.h"
 #include "game/player/AirBag.h"
 #include "game/player/PetInGame.h"
 #include "game/scenery/ParticleEffect.h"
 #include "model/Pet.h"
 #include "model/ShopItem.h"
+#include "support/FlightFixture.h"
 
 namespace {
 

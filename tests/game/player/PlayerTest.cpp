@@ -1,7 +1,7 @@
-#include "game/FlightFixture.h"
 #include "game/player/PlayerLimb.h"
 #include "model/Character.h"
 #include "model/LivesHandler.h"
+#include "support/FlightFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "engine/particles/ParticleSystem.h"
-#include "game/FlightFixture.h"
 #include "game/player/PlayerLimb.h"
 #include "game/player/Rope.h"
 #include "game/targets/MeteorManager.h"
 #include "game/targets/Rock.h"
 #include "game/targets/Zeppelin.h"
+#include "support/FlightFixture.h"
 
 namespace {
 

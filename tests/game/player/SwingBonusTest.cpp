@@ -1,5 +1,5 @@
-#include "game/FlightFixture.h"
 #include "game/player/SwingBonusEngine.h"
+#include "support/FlightFixture.h"
 
 namespace {
 

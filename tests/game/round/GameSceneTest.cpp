@@ -6,6 +6,7 @@
 #include "game/round/GameScene.h"
 #include "model/LevelItem.h"
 #include "model/SettingsPlayer.h"
+#include "screens/round/GameTimers.h"
 #include "support/RoundFixture.h"
 #include "tasks/AchievementManager.h"
 
@@ -15,9 +16,6 @@ namespace {
 using engine::Director;
 
 constexpr int kLeaveRound = 4;
-constexpr int kBuyContinue = 8988;
-constexpr int kBuyRopes = 8990;
-constexpr int kGoToNextLevel = 8992;
 
 class GameSceneTest : public testing_support::RoundFixture {
 protected:
@@ -77,7 +75,7 @@ TEST_F(GameSceneTest, GoingOnToTheNextLevelReportsAtOnce) {
     const LevelItem* next = player()->getLevelItem(LEVEL_2);
     moveTo({static_cast<float>(next->getScoreNeededToUnlock()) + 12, 300});
     ASSERT_EQ(round->getGameState(), GAME_STATE_PAUSED);
-    press(kGoToNextLevel);
+    press(GameTimers::kGoToNextLevel);
     EXPECT_TRUE(scene->isGameOver());
     EXPECT_EQ(settings()->getLevelUnlockedInPreviousPlay(), LEVEL_2);
     expectReportedOnce();
@@ -128,7 +126,7 @@ TEST_F(GameSceneTest, ContinuesGrowDearerAndEachThrowsTheCharacterBackUp) {
         fallAt(3100);
         ASSERT_TRUE(round->isShowingAirbagDialog());
         spent += price;
-        press(kBuyContinue);
+        press(GameTimers::kBuyContinue);
         ASSERT_TRUE(runUntil([this] { return round->getHeight() > 15 && !character()->getAirBag(); }));
         round->addCurrentlyCollectedCoinsToPlayer();
         EXPECT_EQ(player()->getCoins(), 35'000 - spent + round->getCollectedCoins());
@@ -149,7 +147,7 @@ TEST_F(GameSceneTest, AContinueOfferWaitsOutThePausePanel) {
     EXPECT_FALSE(scene->isPauseLayerVisible());
     EXPECT_EQ(round->getGameState(), GAME_STATE_PAUSED);
 
-    press(kBuyContinue);
+    press(GameTimers::kBuyContinue);
     EXPECT_TRUE(runUntil([this] { return round->getHeight() > 15; }));
     EXPECT_TRUE(character()->isAlive());
 }
@@ -201,7 +199,7 @@ TEST_F(GameSceneTest, WithNoRopesLeftATouchOffersFiveMore) {
     tap({900, 600});
     EXPECT_EQ(round->getGameState(), GAME_STATE_PAUSED);
     const int coins = player()->getCoins();
-    press(kBuyRopes);
+    press(GameTimers::kBuyRopes);
     EXPECT_EQ(round->getGameState(), GAME_STATE_RUNNING);
     EXPECT_EQ(player()->getCoins(), coins - 1000);
     EXPECT_TRUE(shows("x 005"));

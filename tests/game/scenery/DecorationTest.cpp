@@ -2,10 +2,10 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "game/FlightFixture.h"
 #include "game/scenery/LevelDecoration.h"
 #include "game/scenery/ParticleEffect.h"
 #include "game/scenery/WaterFall.h"
+#include "support/FlightFixture.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <cstdlib>
 
-#include "game/FlightFixture.h"
 #include "game/targets/Meteor.h"
 #include "game/targets/MeteorManager.h"
 #include "game/targets/Rock.h"
 #include "game/targets/Ufo.h"
 #include "game/targets/Zeppelin.h"
+#include "support/FlightFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <cstdlib>
 
 #include "engine/scene/Sprite.h"
-#include "game/FlightFixture.h"
 #include "game/targets/PillarBar.h"
 #include "game/targets/PillarCreator.h"
 #include "game/targets/PillarObjectPool.h"
+#include "support/FlightFixture.h"
 
 namespace {
 

@@ -11,11 +11,6 @@
 namespace aiora {
 namespace {
 
-constexpr int kBuyContinue = 8988;
-constexpr int kBuyRopes = 8990;
-constexpr int kGoToNextLevel = 8992;
-constexpr int kKeepPlaying = 8993;
-
 class GameTimersTest : public testing_support::GameFixture {
 protected:
     GameTimersTest() {
@@ -31,17 +26,17 @@ protected:
 TEST_F(GameTimersTest, TheContinueOfferRunsOutAfterFiveSeconds) {
     scene->showBuyAirbagDialog(0);
     frames(295);
-    EXPECT_NE(findButton(kBuyContinue), nullptr);
+    EXPECT_NE(findButton(GameTimers::kBuyContinue), nullptr);
     EXPECT_TRUE(roundIsHeld());
 
     frames(10);
-    EXPECT_EQ(findButton(kBuyContinue), nullptr);
+    EXPECT_EQ(findButton(GameTimers::kBuyContinue), nullptr);
     EXPECT_FALSE(roundIsHeld());
 }
 
 TEST_F(GameTimersTest, TheContinueOfferWaitsForAPlayerWhoWentForCoins) {
     scene->showBuyAirbagDialog(0);
-    press(kBuyContinue);
+    press(GameTimers::kBuyContinue);
     ASSERT_NE(shown<GetMoreCoins>(), nullptr);
 
     settings()->modifyCoinsAndSave(1000 - player()->getCoins());
@@ -52,14 +47,14 @@ TEST_F(GameTimersTest, TheContinueOfferWaitsForAPlayerWhoWentForCoins) {
 
     frames(400);
     EXPECT_TRUE(roundIsHeld());
-    press(kBuyContinue);
+    press(GameTimers::kBuyContinue);
     EXPECT_EQ(player()->getCoins(), 0);
     EXPECT_FALSE(roundIsHeld());
 }
 
 TEST_F(GameTimersTest, AVideoWatchedForAContinuePaysWhileTheOfferStands) {
     scene->showBuyAirbagDialog(0);
-    press(kBuyContinue);
+    press(GameTimers::kBuyContinue);
     settings()->getAchievementManager()->cciVideoAdWatchedSuccesfully();
     frames(1);
     EXPECT_EQ(player()->getCoins(), 200);
@@ -70,12 +65,12 @@ TEST_F(GameTimersTest, ARopePackAddsFiveRopesAndRaisesThePrice) {
     settings()->modifyCoinsAndSave(1500 - player()->getCoins());
     const int ropes = scene->getGameEngine()->ropesLeft();
     scene->buyMoreRopes();
-    press(kBuyRopes);
+    press(GameTimers::kBuyRopes);
     EXPECT_EQ(scene->getGameEngine()->ropesLeft(), ropes + 5);
     EXPECT_EQ(player()->getCoins(), 500);
 
     scene->buyMoreRopes();
-    press(kBuyRopes);
+    press(GameTimers::kBuyRopes);
     EXPECT_NE(shown<GetMoreCoins>(), nullptr);
     backKey();
     EXPECT_TRUE(roundIsHeld());
@@ -87,11 +82,11 @@ TEST_F(GameTimersTest, ARopePackAddsFiveRopesAndRaisesThePrice) {
 TEST_F(GameTimersTest, TheEndOfTheLastLevelLeadsNowhereAndIgnoresTheBackKey) {
     settings()->setCurrentLevel(LEVEL_5);
     scene->updateScore(2'000'001, 0, 0, false);
-    EXPECT_EQ(findButton(kGoToNextLevel), nullptr);
+    EXPECT_EQ(findButton(GameTimers::kGoToNextLevel), nullptr);
 
     backKey();
     EXPECT_TRUE(roundIsHeld());
-    press(kKeepPlaying);
+    press(GameTimers::kKeepPlaying);
     EXPECT_FALSE(roundIsHeld());
 }
 

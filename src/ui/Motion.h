@@ -8,7 +8,7 @@ class Node;
 
 namespace aiora {
 
-// The ease that the screens' pulses, blinks and nudges share: in and out, at rate 2.
+// The ease that the game's pulses, blinks and nudges share: in and out, at rate 2.
 engine::ActionPtr smooth(engine::ActionPtr action);
 
 // A relative action, followed by its reverse.

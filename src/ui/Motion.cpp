@@ -1,4 +1,4 @@
-#include "screens/common/Motion.h"
+#include "ui/Motion.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"

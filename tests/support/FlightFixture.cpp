@@ -1,4 +1,4 @@
-#include "game/FlightFixture.h"
+#include "support/FlightFixture.h"
 
 #include "game/player/PlayerLimb.h"
 #include "game/targets/PillarBar.h"
