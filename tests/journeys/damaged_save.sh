@@ -31,3 +31,17 @@ expect texts has Loading failed
 back
 expect texts has Choose your hero
 PLAY
+
+# Somebody has marked a task as done. The tasks start afresh, and the coins stay.
+play <<<$'set tutorial done\nround 1\nset coins 4711'
+sed -i 's/key="abvv1">0=0/key="abvv1">0=1/' data/UserDefaults.xml
+play <<'PLAY'
+frames 2
+expect texts has Loading failed
+expect coins == 4711
+press 888346  # close
+frames 2
+expect texts lacks Loading failed
+PLAY
+play <<<'expect texts lacks Loading failed'
+grep -q 'key="abvv1">0=0;1=0;2=0;' data/UserDefaults.xml

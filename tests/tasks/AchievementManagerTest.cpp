@@ -62,12 +62,19 @@ protected:
 };
 
 TEST_F(Tasks, AllSetsComeInOrderAndRaiseTheMultiplierTo58) {
+    // The games service writes this line once for each achievement that it unlocks.
+    constexpr std::string_view kUnlocked = "END UNLOCK ACHIEVEMENTS";
+    const testing_support::LogRecord log;
+    std::vector<int> unlockedAt;
     for (int set = 0; set < 57; ++set) {
         ASSERT_THAT(activeIds(), ElementsAre(3 * set + 2, 3 * set + 3, 3 * set + 4));
         EXPECT_EQ(settings()->getTaskMultiplier(), set + 1);
         EXPECT_FALSE(manager()->allTasksInWholeGameCompleted());
+        const int unlocks = log.count(kUnlocked);
         collectSet();
+        for (int i = unlocks; i < log.count(kUnlocked); ++i) unlockedAt.push_back(set + 2);
     }
+    EXPECT_THAT(unlockedAt, ElementsAre(3, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50));
     restart();
     manager()->collectRewardAndPopulateNewActiveTasks();
     EXPECT_TRUE(activeIds().empty());
