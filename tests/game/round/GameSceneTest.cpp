@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/UserDefaults.h"
 #include "game/hud/TaskBanner.h"
 #include "game/player/Player.h"
 #include "game/round/GameEngine.h"
@@ -14,6 +15,7 @@ namespace aiora {
 namespace {
 
 using engine::Director;
+using engine::UserDefaults;
 
 constexpr int kLeaveRound = 4;
 
@@ -60,6 +62,26 @@ TEST_F(GameSceneTest, TheReportShowsTheScoreThatItStores) {
     moveTo({100, 6}, {90, -10});
     ASSERT_TRUE(runUntil([this] { return scene->isGameOver(); }));
     EXPECT_EQ(scene->getScorePrev(), player()->getLevelItem(LEVEL_1)->getHighscore());
+}
+
+// The token is sent before the new best is stored, or no best would ever be sent.
+TEST_F(GameSceneTest, OnlyARoundThatBeatsTheBestSendsTheScoreToken) {
+    const auto playTo = [this](float x) {
+        begin();
+        launch();
+        fallAt(x);
+        ASSERT_TRUE(runUntil([this] { return scene->isGameOver(); }));
+        scene->menuExitCallback(nullptr, false);
+        frames(2);
+    };
+    const auto token = [] { return UserDefaults::get().getString("c1"); };
+    playTo(100);
+    const std::string first = token();
+    EXPECT_NE(first, "");
+    playTo(100);
+    EXPECT_EQ(token(), first);
+    playTo(110);
+    EXPECT_NE(token(), first);
 }
 
 TEST_F(GameSceneTest, PausingDuringTheCountdownReportsAtOnce) {
