@@ -8,7 +8,6 @@
 #include "screens/menu/MenuSceneQuellara.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/social/FacebookInterfaceAndroid.h"
-#include "ui/Audio.h"
 #include "ui/LoadingScene.h"
 
 namespace aiora {
@@ -43,7 +42,7 @@ void suspendMusic(const Settings* settings) {
 void resumeMusic(const Settings* settings) {
     const bool musicOn = settings && settings->getMusic();
     if (musicOn) {
-        settings->getAudio()->playPreviousMusic();
+        settings->continueMusic();
     } else {
         AudioEngine::get().stopBackgroundMusic();
     }

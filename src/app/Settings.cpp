@@ -49,20 +49,20 @@ SettingsVariables::~SettingsVariables() = default;
 
 // No static owns the hub: a process that just exits must not free it under the Java layer's threads.
 Settings* Settings::getOrCreateSettingsSingleton(MenuSceneQuellara* menuScene) {
-    if (!settingsSingleton_) return new Settings(menuScene);
-    settingsSingleton_->registerMenuScene(menuScene);
-    return settingsSingleton_;
+    if (!settingsSingleton) return new Settings(menuScene);
+    settingsSingleton->registerMenuScene(menuScene);
+    return settingsSingleton;
 }
 
 void Settings::destroySettingsSingleton() {
-    const std::unique_ptr<Settings> hub(std::exchange(settingsSingleton_, nullptr));
+    const std::unique_ptr<Settings> hub(std::exchange(settingsSingleton, nullptr));
     doNotShowFullscreenAdInNextResume = false;
 }
 
 Settings::Settings(MenuSceneQuellara* menuScene) : variables_(std::make_unique<SettingsVariables>()) {
     initSounds();
     // Registered first, because what is built below looks the hub up.
-    settingsSingleton_ = this;
+    settingsSingleton = this;
     registerMenuScene(menuScene);
 
     variables_->player = std::make_unique<SettingsPlayer>();

@@ -46,7 +46,7 @@ enum SceneState {
 class Settings final : public ISettings {
 public:
     // Null until the first main menu has been built.
-    static Settings* getSettingsSingleton() { return settingsSingleton_; }
+    static Settings* getSettingsSingleton() { return settingsSingleton; }
     static Settings* getOrCreateSettingsSingleton(MenuSceneQuellara* menuScene);
     static void destroySettingsSingleton();
 
@@ -149,6 +149,8 @@ public:
     void toggleSound();
     void toggleMusic();
     void playGameMusic();
+    // What played when the app left, back on the return.
+    void continueMusic() const;
 
     // Coins and scores.
     int getCoinsNew() const;
@@ -214,7 +216,7 @@ private:
     void giveFirstPet();
     std::vector<BaseClassAndroid*> bridges() const;
 
-    static inline Settings* settingsSingleton_ = nullptr;
+    static inline Settings* settingsSingleton = nullptr;
 
     std::unique_ptr<SettingsVariables> variables_;
     MenuSceneQuellara* menuScene_ = nullptr;

@@ -20,6 +20,8 @@ constexpr int kCatCharacter = 2;
 constexpr int kDefaultCharacter = 3;
 constexpr int kNoPet = 0;
 constexpr int kFirstBird = 1;
+// The name of the row that stands for going without a pet.
+constexpr char kPetlessName[] = "none";
 
 enum Ownership { kForSale, kOwned };
 enum Build { kSlim, kBig };
@@ -129,7 +131,8 @@ Character* Settings::getCharacterInIndex(int index) const {
 }
 
 Character* Settings::getKidsModeCharacter() const {
-    return getCharacterInIndex(kCatCharacter);
+    const auto found = std::ranges::find_if(characters_, &Character::isKidsModeCharacter);
+    return found != characters_.end() ? found->get() : getCharacterInIndex(kCatCharacter);
 }
 
 int Settings::getUnlockedCharacterAmount() const {
@@ -165,7 +168,7 @@ bool Settings::isPetsLocked() const {
 }
 
 bool Settings::hasPet() const {
-    return selectedPet_ != kNoPet;
+    return getPet()->getName() != kPetlessName;
 }
 
 void Settings::giveFirstPet() {

@@ -35,6 +35,10 @@ void Settings::playGameMusic() {
     audio_->playMusic(fmt::format("musics/rope_level_{:02}{}.mp3", track, music_ ? "" : "_bg"));
 }
 
+void Settings::continueMusic() const {
+    audio_->playPreviousMusic();
+}
+
 void Settings::toggleSound() {
     sound_ = !sound_;
     UserDefaults::get().setBool(kSoundKey, sound_);

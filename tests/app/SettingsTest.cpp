@@ -100,7 +100,9 @@ TEST_F(Hub, AnalyticsGetBucketsInPlaceOfNumbers) {
     EXPECT_EQ(Settings::getScoreLabelForAnalytics(LEVEL_1, 750), "2.__>500");
     EXPECT_EQ(Settings::getScoreLabelForAnalytics(LEVEL_1, 150000), "11.__>100000__(LAST)");
     EXPECT_EQ(Settings::getScoreLabelForAnalytics(LEVEL_5, 1600000), "7.__>1500000");
+    EXPECT_EQ(Settings::getScoreLabelForAnalytics(LEVEL_2, 10000), "3.__>10000");
     EXPECT_EQ(Settings::getScoreLabelForAnalytics(LEVEL_KIDS, 750), "2.__>500");
+    EXPECT_EQ(Settings::getCurrentGameLengthForAnalytics(45.9f), "2.__>30");
     EXPECT_EQ(Settings::getCurrentGameLengthForAnalytics(299.9f), "10.__>270");
     EXPECT_EQ(Settings::getCurrentGameLengthForAnalytics(300), "11.__>300__(LAST)");
 
