@@ -130,9 +130,21 @@ bool setAside(const std::string& path) {
     return true;
 }
 
-void reportMissing(std::string_view name) {
+namespace {
+
+bool isNewlyMissing(std::string_view name) {
     const std::scoped_lock guard(missingLock);
-    if (missing.emplace(name).second) log::error("missing or unreadable: {}", name);
+    return missing.emplace(name).second;
+}
+
+}  // namespace
+
+void reportMissing(std::string_view name) {
+    if (isNewlyMissing(name)) log::error("missing or unreadable: {}", name);
+}
+
+void noteMissing(std::string_view name) {
+    isNewlyMissing(name);
 }
 
 std::vector<std::string> missingNames() {

@@ -29,6 +29,8 @@ bool setAside(const std::string& path);
 
 // Notes a file or text key that was asked for and not found. Each name is logged once.
 void reportMissing(std::string_view name);
+// Notes it without a log line, for what the game expects to go missing now and then.
+void noteMissing(std::string_view name);
 std::vector<std::string> missingNames();
 
 }  // namespace engine

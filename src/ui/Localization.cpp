@@ -84,7 +84,8 @@ const std::string& Localization::getStr(std::string_view key) {
     loadIfNeeded();
     const Texts& texts = currentTable->texts;
     if (const auto found = texts.find(key); found != texts.end()) return found->second;
-    reportMissing(key);
+    // Silently, since the key on the screen says enough; the tools still list it.
+    noteMissing(key);
     // A copy is kept, because the caller's key may be gone before the answer is read.
     static std::set<std::string> missingKeys;
     return *missingKeys.emplace(key).first;

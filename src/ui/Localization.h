@@ -15,8 +15,8 @@ class Localization {
 public:
     Localization() = delete;
 
-    // A key that the language file lacks is reported and stands for itself. The answer is valid until the language
-    // changes.
+    // A key that the language file lacks stands for itself, and is noted for the tools. The answer is valid until the
+    // language changes.
     static const std::string& getStr(std::string_view key);
     static const char* getC(std::string_view key);
     static std::string getStrReplace(std::string_view key, std::string_view placeholder, std::string_view value);
