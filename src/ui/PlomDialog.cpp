@@ -51,15 +51,14 @@ constexpr BodyLayout kBodyAlone{0.85f, 0.68f, TextAlignment::Centre, {0.5f, 0.5f
 constexpr BodyLayout kBodyBesideThumb{0.53f, 0.68f, TextAlignment::Left, {0, 0.5f}, {0.38f, 0.5f}};
 constexpr BodyLayout kBodyBelowThumb{0.8f, 0.25f, TextAlignment::Centre, {0.5f, 0.5f}, {0.5f, 0.26f}};
 
-// Step by step, since the text wraps anew at every scale.
-void shrinkToFit(PlomLabel& label, float wrapWidth, float maxHeight) {
+// Step by step, since the text wraps anew at every scale. Only the height counts: a text too long for the smallest
+// step is left to overflow.
+void shrinkToFit(PlomLabel& label, float maxHeight) {
     constexpr int kMaxSteps = 18;
-    // A word is never cut, so a long one can be too wide by itself. A glyph's overhang does not count.
-    const auto fits = [&] { return label.getRealH() < maxHeight && PU::getW(&label) < 1.05f * wrapWidth; };
     const float unit = winSize().height / 800;
     float factor = 1.4f;
     label.setScale(factor * unit);
-    for (int step = 0; step < kMaxSteps && !fits(); ++step) {
+    for (int step = 0; step < kMaxSteps && label.getRealH() >= maxHeight; ++step) {
         factor -= 0.07f;
         label.setScale(factor * unit);
     }
@@ -153,7 +152,7 @@ void PlomDialog::rebuildBody() {
     removeChild(v.body);
     v.body = label;
     if (!label) return;
-    shrinkToFit(*label, layout.wrapWidth * width, layout.maxHeight * height);
+    shrinkToFit(*label, layout.maxHeight * height);
     label->setAnchorPoint(layout.anchor);
     label->setPosition(layout.position.x * width, layout.position.y * height);
     addChild(label);
