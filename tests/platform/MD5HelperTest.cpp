@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <utility>
 
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "platform/MD5Helper.h"
 
 namespace aiora {
@@ -22,6 +26,27 @@ TEST(MD5Helper, AgreesWithMd5sum) {
         {std::string(1000, 'x'), "398533d48111e9f664b1f64cb10c4b63"},
     };
     for (const auto& [text, digest] : cases) EXPECT_EQ(MD5Helper::getMD5(text), digest) << text.size() << " bytes";
+}
+
+std::string md5sumOf(const std::string& path) {
+    std::string output(32, ' ');
+    FILE* md5sum = popen(("md5sum '" + path + "'").c_str(), "r");
+    if (!md5sum) return "cannot run md5sum";
+    const std::size_t read = std::fread(output.data(), 1, output.size(), md5sum);
+    pclose(md5sum);
+    return output.substr(0, read);
+}
+
+TEST(MD5Helper, AgreesWithMd5sumOnAnyBytes) {
+    const engine::TemporaryFolder folder;
+    const std::string path = folder.path() + "/text";
+    std::mt19937 random(7);
+    for (int length = 0; length < 300; length += 1 + static_cast<int>(random() % 13)) {
+        std::string text(static_cast<std::size_t>(length), '\0');
+        for (char& byte : text) byte = static_cast<char>(random());
+        ASSERT_TRUE(engine::writeFileAtomically(path, text));
+        EXPECT_EQ(MD5Helper::getMD5(text), md5sumOf(path)) << length << " bytes";
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/UserDefaults.h"
 #include "platform/FileHelper.h"
 #include "platform/PlomSettings.h"
 #include "support/EngineFixture.h"
@@ -33,6 +35,23 @@ TEST_F(StoredFiles, ValuesAreKeptLiterallyAndReachTheDiskAtFlush) {
     EXPECT_THAT(content(), HasSubstr("?>\n<plomSettingsRoot><first>&lt;a&gt; &amp;amp; b</first><empty"));
     EXPECT_EQ(open()->getStringForKey("first", "default"), "<a> &amp; b");
     EXPECT_EQ(open()->getStringForKey("empty", "default"), "");
+}
+
+TEST_F(StoredFiles, XmllintAcceptsWhatIsWrittenWhateverTheValues) {
+    const std::string values[]{
+        "<a> & b", "]]> \"quoted\" 'too'", "\x01\x1f\x7f bell\a", "\xff\xfe half \xe2\x82", "ä € 😀", ""};
+    auto store = open();
+    for (int i = 0; i < std::ssize(values); ++i) {
+        store->setStringForKey("key" + std::to_string(i), values[i]);
+        engine::UserDefaults::get().setString("key" + std::to_string(i), values[i]);
+    }
+    store->flush();
+    ASSERT_TRUE(engine::UserDefaults::get().flush());
+
+    for (const char* file : {"store.xml", engine::UserDefaults::kFileName}) {
+        ASSERT_TRUE(engine::fileExists(dataPath(file))) << file;
+        EXPECT_EQ(std::system(("xmllint --noout '" + dataPath(file) + "'").c_str()), 0) << file;
+    }
 }
 
 TEST_F(StoredFiles, AnUnparsableFileIsSetAsideAndTheStoreWorksOn) {
