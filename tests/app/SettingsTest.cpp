@@ -120,6 +120,10 @@ TEST_F(Hub, TheSwitchesChooseWhatTheMusicChannelPlays) {
     EXPECT_EQ(sounds.music, "");
     settings()->toggleSound();
     EXPECT_EQ(sounds.music, "musics/rope_level_02_bg.mp3");
+    // Only the music switch brings a track back after an interruption.
+    Director::get().enterBackground();
+    Director::get().enterForeground();
+    EXPECT_EQ(sounds.music, "");
 
     restart();
     EXPECT_EQ(sounds.music, "");
@@ -156,15 +160,18 @@ TEST_F(Hub, TheBackgroundPausesARoundAndTheReturnLeavesItPaused) {
 }
 
 TEST_F(Hub, TheAppMayBeInterruptedBeforeTheMenuIsBuilt) {
+    const testing_support::LogRecord log;
     stopGame();
     startGame(1280, 720);
     frames();
     Director::get().enterBackground();
     frames(60);
     EXPECT_FALSE(settings());
+    EXPECT_EQ(log.count("EnterBG: Music off"), 1);
 
     startGame(1280, 720);
     Director::get().enterForeground();
+    EXPECT_EQ(log.count("EnterRESUME: Music off"), 1);
     frames(60);
     ASSERT_TRUE(settings());
     EXPECT_TRUE(settings()->getMenuScene());
