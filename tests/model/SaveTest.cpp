@@ -89,6 +89,14 @@ TEST_F(Save, AnEditResetsWhatCanBeGainedAndKeepsTheRest) {
     EXPECT_FALSE(player()->hasFailedChecksum());
 }
 
+TEST_F(Save, AHandRaisedTargetMultiplierFailsTheCheckAndIsKept) {
+    player()->modifyCoinsAndSave(500);
+    editAndRestart("si_9", 7);
+    EXPECT_TRUE(player()->hasFailedChecksum());
+    EXPECT_EQ(levelOf(SHOPITEM_TARGET_MULTIPLIER_LEVEL_1), 7);
+    EXPECT_EQ(player()->getCoins(), 0);
+}
+
 TEST_F(Save, TheTokenOfTheBestScoreIsKeptForTheNextStart) {
     for (const int score : {700, 700, 300}) {
         player()->modifyCoinsAndSave(10);
