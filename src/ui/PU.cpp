@@ -44,7 +44,8 @@ int PU::getRandom() {
 }
 
 float PU::getRandomF() {
-    return static_cast<float>(getRandom() & 0xFFFF) / 65535.0f;
+    // Divided by 65535, not 65536, so that 1 can come out too.
+    return static_cast<float>((getRandom() & 0xFFFF) / 65535.0);
 }
 
 float PU::easeInOut(float t) {
