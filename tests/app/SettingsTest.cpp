@@ -28,6 +28,17 @@ protected:
     }
 };
 
+TEST_F(Hub, AFreshInstallStartsWithTheHeroAndNoPetAndFewAds) {
+    EXPECT_EQ(settings()->getAppStartedAmount(), 1);
+    EXPECT_EQ(settings()->getPlayedGamesAmount(), 0);
+    EXPECT_EQ(settings()->getSelectedCharacterIndex(), 3);
+    EXPECT_EQ(settings()->getSelectePetIndex(), 0);
+    EXPECT_TRUE(settings()->showLessAds());
+    restart();
+    restart();
+    EXPECT_FALSE(settings()->showLessAds());
+}
+
 TEST_F(Hub, AStoredSelectionThatIsLockedOrOutOfRangeFallsBack) {
     for (int stored : {-1, 7, 12, 1000000}) {
         restartWith({"settings_selected_character", "settings_selected_pet", "settings_selected_level"}, stored);
