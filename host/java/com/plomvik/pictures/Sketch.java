@@ -10,21 +10,13 @@ import java.awt.geom.AffineTransform;
 import java.awt.geom.Ellipse2D;
 import java.awt.geom.Path2D;
 import java.awt.image.BufferedImage;
-import java.io.ByteArrayOutputStream;
-import java.io.IOException;
-import java.io.UncheckedIOException;
 import java.util.Arrays;
-import javax.imageio.IIOImage;
-import javax.imageio.ImageIO;
-import javax.imageio.ImageWriteParam;
-import javax.imageio.ImageWriter;
-import javax.imageio.stream.MemoryCacheImageOutputStream;
 
 /** A small drawing in the game's manner, made in memory. It is 100 units wide at any size, with y downwards. */
 final class Sketch {
     static final int OUTLINE = 0x3b2416;
 
-    private static final float JPEG_QUALITY = 0.93f;
+    private static final int JPEG_QUALITY = 93;
 
     private final BufferedImage image;
     private final Graphics2D pen;
@@ -103,19 +95,8 @@ final class Sketch {
     }
 
     byte[] jpeg() {
-        ImageWriter writer = ImageIO.getImageWritersByFormatName("jpeg").next();
-        ImageWriteParam quality = writer.getDefaultWriteParam();
-        quality.setCompressionMode(ImageWriteParam.MODE_EXPLICIT);
-        quality.setCompressionQuality(JPEG_QUALITY);
-        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
-        try (MemoryCacheImageOutputStream output = new MemoryCacheImageOutputStream(bytes)) {
-            writer.setOutput(output);
-            writer.write(null, new IIOImage(image, null, null), quality);
-        } catch (IOException problem) {
-            throw new UncheckedIOException(problem);
-        } finally {
-            writer.dispose();
-        }
-        return bytes.toByteArray();
+        int width = image.getWidth();
+        int height = image.getHeight();
+        return JpegEncoder.encode(image.getRGB(0, 0, width, height, null, 0, width), width, height, JPEG_QUALITY);
     }
 }
