@@ -8,14 +8,28 @@ namespace aiora {
 
 using namespace engine;
 
+namespace {
+
+std::atomic<AdmobInterfaceAndroid*> gAdmobAndroidInterface = nullptr;
+
+}  // namespace
+
 AdmobInterfaceAndroid::AdmobInterfaceAndroid(CommonCallbackInterface* callbacks, bool showAds)
     : AbstractAdInterface(callbacks, showAds) {
     initAndroidClass("com/plomvik/common/PlomAdmob");
     mThis = this;
+    initAdmobInterface();
 }
 
 AdmobInterfaceAndroid::~AdmobInterfaceAndroid() {
     if (mThis == this) mThis = nullptr;
+    AdmobInterfaceAndroid* self = this;
+    gAdmobAndroidInterface.compare_exchange_strong(self, nullptr);
+}
+
+void initAdmobInterface() {
+    AdmobInterfaceAndroid* none = nullptr;
+    gAdmobAndroidInterface.compare_exchange_strong(none, AdmobInterfaceAndroid::getAdmobInterface());
 }
 
 void AdmobInterfaceAndroid::showBannerAd(int y, xPlacement placement) {
@@ -62,19 +76,19 @@ void AdmobInterfaceAndroid::playVungleAd() {
 
 void adReceivedSuccessfully(int adType) {
     log::debug("adReceivedSuccessfully");
-    if (auto* bridge = AdmobInterfaceAndroid::getAdmobInterface()) bridge->adReceivedSuccessfully(AdType{adType});
+    if (auto* bridge = gAdmobAndroidInterface.load()) bridge->adReceivedSuccessfully(AdType{adType});
 }
 
 void failedToReceiveAd(int adType, const char* message) {
     log::debug("failedToReceiveAd");
-    if (auto* bridge = AdmobInterfaceAndroid::getAdmobInterface()) {
+    if (auto* bridge = gAdmobAndroidInterface.load()) {
         bridge->failedToReceiveAd(AdType{adType}, message ? message : "");
     }
 }
 
 void vungleAdWatchedSuccessfully() {
     log::debug("vungleAdWatchedSuccessfully");
-    if (auto* bridge = AdmobInterfaceAndroid::getAdmobInterface()) {
+    if (auto* bridge = gAdmobAndroidInterface.load()) {
         log::debug("Awarding user!");
         bridge->vungleAdWatchedSuccessfully();
     }

@@ -27,6 +27,9 @@ private:
     static inline std::atomic<AdmobInterfaceAndroid*> mThis = nullptr;
 };
 
+// Points the entry points below at the first bridge made; a later one does not take its place.
+void initAdmobInterface();
+
 // Entry points for the Java layer's threads.
 void adReceivedSuccessfully(int adType);
 void failedToReceiveAd(int adType, const char* message);

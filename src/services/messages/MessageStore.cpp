@@ -80,10 +80,10 @@ MessageStore::MessageStore() : file_(PlomSettings::getSettings(kFileName, false)
 MessageStore::~MessageStore() = default;
 
 void MessageStore::addNewMessages(const std::vector<PlomMsg>& messages) {
+    // Compared as stored, so that an id with a stray separator is not kept twice under its cleaned name.
     for (const PlomMsg& message : messages) {
-        if (!vectorContainsId(messages_, message.messageId)) {
-            messages_.push_back(removeBadCharactersFromMsgJustInCase(message));
-        }
+        PlomMsg storable = removeBadCharactersFromMsgJustInCase(message);
+        if (!vectorContainsId(messages_, storable.messageId)) messages_.push_back(std::move(storable));
     }
     saveToDiskMsgs();
     log::debug("Messages added, size: {}", messages_.size());

@@ -9,8 +9,10 @@ using namespace engine;
 
 namespace {
 
+std::atomic<PlomAds2InterfaceAndroid*> gPlomAds2InterfacePointer = nullptr;
+
 PlomAds2InterfaceAndroid* promotions() {
-    return PlomAds2InterfaceAndroid::getPlomAds2InterfaceAndroid();
+    return gPlomAds2InterfacePointer;
 }
 
 }  // namespace
@@ -18,10 +20,18 @@ PlomAds2InterfaceAndroid* promotions() {
 PlomAds2InterfaceAndroid::PlomAds2InterfaceAndroid(CommonCallbackInterface* callbacks) : PlomAds2Interface(callbacks) {
     initAndroidClass("com/plomvik/common/PlomAds2");
     mThis = this;
+    initPlomAdsPointer();
 }
 
 PlomAds2InterfaceAndroid::~PlomAds2InterfaceAndroid() {
     if (mThis == this) mThis = nullptr;
+    PlomAds2InterfaceAndroid* self = this;
+    gPlomAds2InterfacePointer.compare_exchange_strong(self, nullptr);
+}
+
+void initPlomAdsPointer() {
+    PlomAds2InterfaceAndroid* none = nullptr;
+    gPlomAds2InterfacePointer.compare_exchange_strong(none, PlomAds2InterfaceAndroid::getPlomAds2InterfaceAndroid());
 }
 
 void PlomAds2InterfaceAndroid::checkForNewPlomAdsAndDownloadThem() {

@@ -22,6 +22,9 @@ private:
     static inline std::atomic<PlomAds2InterfaceAndroid*> mThis = nullptr;
 };
 
+// Points the entry points below at the first bridge made; a later one does not take its place.
+void initPlomAdsPointer();
+
 // Entry points for the Java layer's threads.
 void clearCurrentlyVisibleAdList();
 void showAdWithId(int id);

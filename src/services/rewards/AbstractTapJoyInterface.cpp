@@ -8,13 +8,19 @@ namespace aiora {
 
 using namespace engine;
 
+namespace {
+
+constexpr int kProductCompleted = 0;
+
+}  // namespace
+
 AbstractTapJoyInterface::AbstractTapJoyInterface(CommonCallbackInterface* callbacks) : callbacks_(callbacks) {}
 
 void AbstractTapJoyInterface::purchaseCompleted(const std::string& productId, int amount) {
     log::debug("Abstract TapJoy Interface, purchase completed:  {}, {}", productId, amount);
     {
         const std::lock_guard lock(rewardQueueLock_);
-        rewardQueue_.push_back({productId, amount});
+        rewardQueue_.push_back({productId, amount, kProductCompleted});
     }
     if (!Director::get().isPaused()) rewardsArmed_ = false;
     // Rewards are paid by a per-frame hook, and those stand still behind the pause panel.

@@ -21,6 +21,7 @@ constexpr const char* kRewardWallProduct3 = "Getjar_money_3";
 struct TapJoyCallback {
     std::string productId;
     int amount = 0;
+    int kind = 0;  // 0: a product of the wall was completed, the only kind there is.
 };
 
 // The reward wall, where the player earns coins by completing offers.

@@ -4,14 +4,28 @@
 
 namespace aiora {
 
+namespace {
+
+std::atomic<TapJoyInterfaceAndroid*> gTapJoyInterface = nullptr;
+
+}  // namespace
+
 TapJoyInterfaceAndroid::TapJoyInterfaceAndroid(CommonCallbackInterface* callbacks)
     : AbstractTapJoyInterface(callbacks) {
     initAndroidClass("com/plomvik/common/PlomGetJar");
     mThis = this;
+    initTapJoyInterface();
 }
 
 TapJoyInterfaceAndroid::~TapJoyInterfaceAndroid() {
     if (mThis == this) mThis = nullptr;
+    TapJoyInterfaceAndroid* self = this;
+    gTapJoyInterface.compare_exchange_strong(self, nullptr);
+}
+
+void initTapJoyInterface() {
+    TapJoyInterfaceAndroid* none = nullptr;
+    gTapJoyInterface.compare_exchange_strong(none, TapJoyInterfaceAndroid::getTapJoyInstance());
 }
 
 void TapJoyInterfaceAndroid::showOfferWall() {
@@ -24,7 +38,7 @@ void TapJoyInterfaceAndroid::showOfferWall(const std::string& productId) {
 }
 
 void purchaseComplete(const char* productId, int amount) {
-    if (auto* bridge = TapJoyInterfaceAndroid::getTapJoyInstance()) {
+    if (auto* bridge = gTapJoyInterface.load()) {
         bridge->purchaseCompleted(productId ? productId : "", amount);
     }
 }

@@ -22,6 +22,9 @@ private:
     static inline std::atomic<TapJoyInterfaceAndroid*> mThis = nullptr;
 };
 
+// Points the entry point below at the first bridge made; a later one does not take its place.
+void initTapJoyInterface();
+
 // Entry point for the Java layer's threads.
 void purchaseComplete(const char* productId, int amount);
 

@@ -17,8 +17,10 @@ namespace {
 std::atomic<bool> takingScoreList = false;
 std::atomic<bool> takingPicture = false;
 
+std::atomic<FacebookInterfaceAndroid*> gFacebookInterface = nullptr;
+
 FacebookInterfaceAndroid* social() {
-    return FacebookInterfaceAndroid::getFacebookInterfaceAndroid();
+    return gFacebookInterface;
 }
 
 }  // namespace
@@ -27,10 +29,18 @@ FacebookInterfaceAndroid::FacebookInterfaceAndroid(CommonCallbackInterface* call
     : AbstractFacebookInterface(callbacks) {
     initAndroidClass("com/plomvik/common/PlomFacebook");
     mFacebookInterface = this;
+    initFacebookInterface();
 }
 
 FacebookInterfaceAndroid::~FacebookInterfaceAndroid() {
     if (mFacebookInterface == this) mFacebookInterface = nullptr;
+    FacebookInterfaceAndroid* self = this;
+    gFacebookInterface.compare_exchange_strong(self, nullptr);
+}
+
+void initFacebookInterface() {
+    FacebookInterfaceAndroid* none = nullptr;
+    gFacebookInterface.compare_exchange_strong(none, FacebookInterfaceAndroid::getFacebookInterfaceAndroid());
 }
 
 bool FacebookInterfaceAndroid::isConnectedToInternet() {

@@ -47,6 +47,9 @@ private:
     static inline std::atomic<FacebookInterfaceAndroid*> mFacebookInterface = nullptr;
 };
 
+// Points the entry points below at the first bridge made; a later one does not take its place.
+void initFacebookInterface();
+
 // Entry points for the Java layer's threads.
 void actionComplete(int action, int value);
 void stateChanged(int state);

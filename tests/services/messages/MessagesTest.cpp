@@ -58,9 +58,10 @@ TEST_F(FriendMessages, TheStoreReadsBackWhatItKept) {
     MessageStore().addNewMessages({gift("a", "An#n;<>"), gift("b", "Ann", ""), gift("c", "Ann", "#"), gift("a", "Twin"),
                                    gift("d",
                                         "B\x01o\xFF\xEF\xBF\xBE"
-                                        "b & 🦉")});
+                                        "b & 🦉"),
+                                   gift("e#"), gift("e;", "Twin")});
     EXPECT_THAT(MessageStore().getMessages(),
-                ElementsAre(gift("a"), gift("b", "Ann", ""), gift("c", "Ann", ""), gift("d", "Bob & 🦉")));
+                ElementsAre(gift("a"), gift("b", "Ann", ""), gift("c", "Ann", ""), gift("d", "Bob & 🦉"), gift("e")));
 }
 
 TEST_F(FriendMessages, DeletingLastsAndCountsAsAChange) {
