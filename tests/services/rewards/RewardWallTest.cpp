@@ -40,5 +40,16 @@ TEST_F(RewardWall, WakesAPausedGameAndPaysAtOnce) {
     EXPECT_THAT(paid, ElementsAre("offer"));
 }
 
+// Rewards earned through the first wall must still be paid once a second one has come and gone.
+TEST_F(RewardWall, ALaterWallNeitherTakesTheRewardsNorCutsThemOff) {
+    std::optional<TapJoyInterfaceAndroid> later(std::in_place, nullptr);
+    purchaseComplete("while two", 1);
+    later.reset();
+    purchaseComplete("after", 1);
+    wall.update(0);
+    wall.update(0);
+    EXPECT_THAT(paid, ElementsAre("after", "while two"));
+}
+
 }  // namespace
 }  // namespace aiora
