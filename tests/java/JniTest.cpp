@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <ranges>
+
 #include "JavaFixture.h"
 #include "app/Settings.h"
 #include "engine/render/Image.h"
@@ -116,8 +120,17 @@ TEST_F(Jni, AllCallbacksArriveFromAJavaThreadAndBadArgumentsAreDropped) {
 
     settle();
     EXPECT_EQ(player()->getCoins(), 7000 + 200);
-    EXPECT_TRUE(settings()->getPictureDataHolder()->getPictureForId("11"));
     EXPECT_FALSE(settings()->getPictureDataHolder()->getPictureForId("bad"));
+
+    // The stand-ins encode their JPEGs themselves: the portrait keeps its sky at the top and its cream at the foot.
+    const engine::Image* portrait = settings()->getPictureDataHolder()->getPictureForId("11");
+    ASSERT_TRUE(portrait);
+    const auto isNear = [&](int x, int y, std::array<int, 3> colour) {
+        const std::uint8_t* pixel = &portrait->pixels[4 * (y * portrait->width + x)];
+        return std::ranges::all_of(std::views::iota(0, 3), [&](int c) { return std::abs(pixel[c] - colour[c]) < 6; });
+    };
+    EXPECT_TRUE(isNear(0, 0, {0x35, 0xb6, 0xc9}));
+    EXPECT_TRUE(isNear(0, portrait->height - 1, {0xff, 0xf0, 0xd0}));
     EXPECT_EQ(settings()->getMsgStore()->getMessages().at(0).senderName, "Half \uFFFD");
 }
 
