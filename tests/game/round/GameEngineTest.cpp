@@ -102,6 +102,17 @@ TEST_F(GameEngineTest, TheFirstTapSkipsTheOpeningAndOnlyATapOnATargetLaunches) {
     EXPECT_TRUE(runUntil([this] { return character()->getRope() && round->getActualMetersReached() > 15; }));
 }
 
+TEST_F(GameEngineTest, AnArrowPointedAgainReplacesTheOneBefore) {
+    begin();
+    const auto nodes = [this] { return std::ssize(round->getGameScene()->getChildren()); };
+    round->showArrowToPoint({28, 52});
+    const auto withArrow = nodes();
+    round->showArrowToPoint({40, 52});
+    EXPECT_EQ(nodes(), withArrow);
+    round->hideArrow();
+    EXPECT_EQ(nodes(), withArrow - 1);
+}
+
 TEST_F(GameEngineTest, ScoresWholeMetresTimesTheLevelUntilDeath) {
     begin(LEVEL_3);
     launch();
