@@ -29,6 +29,9 @@ constexpr float kReleaseSlope = 0.6f;
 constexpr int kWaysOn[] = {GameTimers::kDeclineContinue, GameTimers::kDeclineRopes, GameTimers::kKeepPlaying};
 constexpr int kFramesToStall = 30;
 constexpr int kLongestSwing = 240;
+// A glider, when the round has one, is opened in a fall with nothing in reach, and tried again no sooner than this.
+constexpr int kGliderRetryFrames = 300;
+constexpr int kGliderButton = 9002;
 
 // Swings from the highest thing in reach, and answers the tutorial's hints, which hold the round still.
 class Bot {
@@ -76,9 +79,17 @@ private:
             const float ahead = object.getPosition().x - player_.getPosition().x;
             return ahead >= kNearestTarget && ahead <= kFarthestTarget ? object.getPosition().y : -INFINITY;
         });
-        if (!target) return {};
+        if (!target) return gliderButton(frame);
         lastShot_ = frame;
         return aimAt(*target);
+    }
+
+    std::optional<Vec2> gliderButton(int frame) {
+        if (player_.isFlyerEnabled() || frame - lastGlider_ < kGliderRetryFrames) return {};
+        const auto button = findButton(kGliderButton);
+        if (!button) return {};
+        lastGlider_ = frame;
+        return button->centre;
     }
 
     Vec2 answerHint() {
@@ -134,7 +145,7 @@ private:
     Aim aim_;
     b2Vec2 lastPosition_{0, 0};
     float anchorX_ = 0;
-    int lastMove_ = 0, lastShot_ = -kLongestSwing, swingStart_ = 0;
+    int lastMove_ = 0, lastShot_ = -kLongestSwing, swingStart_ = 0, lastGlider_ = -kGliderRetryFrames;
 };
 
 void play(Rig& rig, Bot::Aim aim, int frames, const std::function<bool()>& goalMet) {

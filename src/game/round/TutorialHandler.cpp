@@ -119,6 +119,7 @@ void TutorialHandler::updateTutorialMode() {
     }
     if (engine_->getActualMetersReached() <= kTutorialMetres || vars_->hintLabel->isVisible()) return;
     if (vars_->ending) {
+        vars_->ending = false;
         vars_->steps[TUTORIAL_INTRO].state = Done;
     } else {
         startEnding();

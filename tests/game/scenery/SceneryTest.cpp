@@ -6,6 +6,7 @@
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "game/scenery/LevelScenery.h"
+#include "game/scenery/ScenerySeed.h"
 #include "support/RoundFixture.h"
 
 namespace aiora {
@@ -89,6 +90,19 @@ TEST_F(SceneryTest, LightningTurnsThePillarsDarkAndLeavesNoTrace) {
     EXPECT_EQ(stone->getColor(), engine::kWhite);
     EXPECT_TRUE(visibleSprites("level3/thunder.png").empty());
     EXPECT_TRUE(visibleSprites("level3/thunderbg.png").empty());
+}
+
+// The counts behind the seeds grow for as long as a round lasts. Their seeds are what 32-bit arithmetic that wraps
+// would give, without the overflow that the sanitizers stop on.
+TEST(ScenerySeeds, AreThoseOfCountsThatWrapAtThirtyTwoBits) {
+    const auto expected = [](std::int64_t value) {
+        return static_cast<int>((static_cast<std::uint32_t>(value) ^ 199788974u) & 0x7FFFFFFF);
+    };
+    for (const std::int64_t count : {0LL, 1LL, 191'000LL, 10'000'000LL, 2'147'483'647LL}) {
+        EXPECT_EQ(seedForCount(static_cast<int>(count)), expected(count * 11242)) << count;
+    }
+    // The waterfall counts its pieces down past zero.
+    EXPECT_EQ(mixSeed(kSeedStep * (7u - 100'000u)), expected((7 - 100'000) * 11242LL));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "game/ObjectHandle.h"
 #include "game/targets/Meteor.h"
 #include "game/targets/MeteorManager.h"
 #include "game/targets/Rock.h"
@@ -25,6 +26,23 @@ TEST_F(FlyingTargets, ARockPeaksAboveThePlayerAndLeavesWhenItLands) {
     EXPECT_TRUE(rock->isReleased());
     EXPECT_GT(peak, 55);
     EXPECT_LT(peak, 75);
+}
+
+// The tutorial asks after the newest rock long after it was thrown; one that has gone must count as none, also once
+// its pool has thrown it again elsewhere.
+TEST_F(FlyingTargets, AHandleForgetsARockThatHasLeftTheRound) {
+    begin();
+    hoverAt({50, 30});
+    Rock* rock = add(pools->rocks(), b2Vec2(60, 3.75f));
+    const ObjectHandle newest(rock);
+    EXPECT_EQ(newest.get(), rock);
+
+    rock->getBody()->SetTransform({60, -5}, 0);
+    round->updateObjects(kStep);
+    ASSERT_TRUE(rock->isReleased());
+    EXPECT_EQ(newest.get(), nullptr);
+    ASSERT_EQ(add(pools->rocks(), b2Vec2(80, 3.75f)), rock);
+    EXPECT_EQ(newest.get(), nullptr);
 }
 
 TEST_F(FlyingTargets, ABalloonFloatsUntilTiltedAndCrashesOnce) {
