@@ -16,6 +16,7 @@ namespace {
 constexpr engine::Vec2 kAnywhere{640, 700};
 constexpr int kLevelDialogButton = 5503;
 constexpr int kPetDialogButton = 5504;
+constexpr int kLoginTile = 5505;
 
 class GameOverQuellaraTest : public testing_support::GameFixture {
 protected:
@@ -42,6 +43,15 @@ TEST_F(GameOverQuellaraTest, ThePlayerRanksAmongTheRivalsOnlyByBeatingOne) {
             EXPECT_EQ(GameOverQuellara::getFakeScoreListIdOrScore(row, false) == -1, row == ownRow) << best;
         }
     }
+}
+
+// The log-in tile is prepared beside the made-up rivals, and stays out of sight with the half that holds it.
+TEST_F(GameOverQuellaraTest, APlayerWhoIsNotLoggedInMeetsTheRivalsWithoutALogInTile) {
+    endRound();
+    frames(30);
+    EXPECT_TRUE(showsText("Poseidon: 1670"));
+    EXPECT_TRUE(showsText("Hercules: 307"));
+    EXPECT_EQ(findButton(kLoginTile), nullptr);
 }
 
 TEST_F(GameOverQuellaraTest, OnlyAShortTapAfterTheFirstMomentLeadsOn) {

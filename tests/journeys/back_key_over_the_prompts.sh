@@ -1,0 +1,60 @@
+# The back key also closes what the menu puts up by itself: the rate and like prompts, the connection error and the
+# notice of a message from a newer version. Each closes alone, and the menu or panel under it is back.
+play() { playtest --no-draw --data data "$@"; }
+
+# The prompts wait for a seasoned player, from the third start on.
+play --sandbox <<<$'set tutorial done\nset multiplier 6'
+play --sandbox <<<'expect texts lacks Rate Aiora'
+
+# Sent away by the back key, the rate prompt asks again next time; "never" ends it for good.
+play --sandbox <<'PLAY'
+expect texts has Rate Aiora
+back
+expect texts lacks Rate Aiora
+expect texts has Choose your hero
+PLAY
+play --sandbox <<'PLAY'
+expect texts has Rate Aiora
+frames 2
+press 38  # never
+PLAY
+
+# On the fifth start the like prompt has its turn, once.
+play --sandbox <<'PLAY'
+expect texts has Like Aiora?
+back
+expect texts lacks Like Aiora?
+expect texts has Choose your hero
+PLAY
+
+# Offline, the social login answers with the connection error.
+play --offline <<'PLAY'
+expect texts lacks Like Aiora?
+frames 2
+press 24
+expect texts has No connection.
+back
+expect texts lacks No connection.
+expect texts has Choose your hero
+PLAY
+
+# In the shop's inbox, a message of a kind this version cannot read.
+play --sandbox <<'PLAY'
+frames 2
+press 24  # log in
+frames 30
+press 1
+frames 70
+press 2
+set message 4
+press 6666
+frames 10
+press 1004  # the newest message
+expect texts has You need a newer version
+back
+expect texts lacks You need a newer version
+expect texts has Messages
+back
+expect texts lacks Messages
+expect buttons has 4444
+PLAY
