@@ -48,9 +48,20 @@ def belt(y, half_width, colour=LEATHER, buckle=GOLD):
                       f"{-half_width},{y + 8}!"), colour) + trim(oval(14, y + 4, 12), buckle))
 
 
+def fist(colour):
+    """A clenched human hand, knuckles forward."""
+    knuckles = line("M76,-7H92M76,9H92", INK, 3.5)
+    shapes = [blob("42,0 50,-21 76,-24 92,-10 92,12 76,26 50,22"), tube("56,-12 66,-24", (22, 18))]
+    return part(shapes, colour, knuckles, depth=7)
+
+
 @dataclass(frozen=True)
 class Arm:
-    """An arm that reaches to the right. `sleeve` is drawn over the upper arm, `cuff` is the colour of a wristband."""
+    """An arm that reaches to the right. `sleeve` is drawn over the upper arm, `cuff` is the colour of a wristband.
+
+    A beast's arm keeps the same joints but not the same outline: `grip` draws its hand from its colour, and `gear` is
+    worn over the wrist.
+    """
 
     skin: str
     biceps: float = 42
@@ -59,6 +70,8 @@ class Arm:
     sleeve: str = ""
     markings: str = ""
     hand: str = None
+    grip: Callable = fist
+    gear: str = ""
 
     def draw(self, bend=0):
         upper = tube([(SHOULDER, 0), (-38, 0), (0, 0)], (min(self.biceps, 48), self.biceps, self.wrist + 2))
@@ -66,13 +79,7 @@ class Arm:
                     (self.wrist + 2, (self.biceps + self.wrist) / 2 + 1, self.wrist))
         cuff = self.cuff and trim(box(20, -self.wrist / 2 - 5, 24, self.wrist + 10, 5), self.cuff)
         return group(part([upper, fore], self.skin, self.markings, depth=8), self.sleeve,
-                     place([self._fist(), cuff], angle=bend))
-
-    def _fist(self):
-        colour = self.hand or self.skin
-        knuckles = line("M76,-7H92M76,9H92", INK, 3.5)
-        shapes = [blob("42,0 50,-21 76,-24 92,-10 92,12 76,26 50,22"), tube("56,-12 66,-24", (22, 18))]
-        return part(shapes, colour, knuckles, depth=7)
+                     place([self.grip(self.hand or self.skin), cuff, self.gear], angle=bend))
 
 
 def leg_shape(thigh=46, calf=36):

@@ -95,6 +95,29 @@ def lamb():
                  place(face, 26, -86, angle=10))
 
 
+def spiked_bracer(wrist):
+    """Studs of iron on the cyclops's wristband, which stick out of its outline above and below."""
+    reach = wrist / 2 + 4
+    return group(trim(polygon([(x - 7, side * reach), (x, side * (reach + 11)), (x + 7, side * reach)], 2), STEEL,
+                      depth=2)
+                 for x in (25, 39) for side in (-1, 1))
+
+
+def claws(colour):
+    """A webbed hand with three pale claws, in place of a fist."""
+    nails = [outlined(blob(f"68,{y - 8}! 80,{y - 6} 96,{y + 3}! 80,{y + 7} 68,{y + 8}!"), MARBLE, 2.5)
+             for y in (-14, 0, 14)]
+    palm = blob("42,0 48,-20 62,-24 72,-18 77,-6 77,8 72,18 62,24 48,20")
+    return group(nails, part(palm, colour, line("M62,-7H72M62,7H72", INK, 3), depth=7))
+
+
+def paw(colour):
+    """A soft round paw with its toes in front and a pink pad beneath."""
+    toes = scallop("48,-22 68,-25 82,-20 91,-9 92,5 84,18 68,25 48,22", 0.62)
+    return part([toes, box(42, -20, 20, 40, 10)], colour, fill(oval(66, 21, 10, 5), PINK),
+                line("M84,-7l8,2M84,8l8,-2", INK, 3), depth=7)
+
+
 def croc_head(mood=HAPPY):
     ridge = [trim(polygon([(x, y), (x + dx, y + dy), (x + 16, y - 24)], 4), EMERALD)
              for x, y, dx, dy in ((-82, 30, -12, -26), (-80, -4, -10, -32))]
@@ -178,13 +201,14 @@ def yarn():
 
 TAURUS = Character("taurus", taurus_head, taurus_torso, Arm(BULL, 66, 42, cuff=SLATE), taurus_leg, taurus_tail,
                    double_axe, giant=True)
-CYCLOPS = Character("cyclops", cyclops_head, cyclops_torso, Arm(OGRE, 60, 44, cuff=LEATHER),
+CYCLOPS = Character("cyclops", cyclops_head, cyclops_torso, Arm(OGRE, 60, 44, cuff=LEATHER, gear=spiked_bracer(44)),
                     lambda: sandalled_leg(OGRE, thigh=58, calf=44), prop=lamb, giant=True)
 CROC = Character("croc", croc_head, croc_torso,
-                 Arm(SCALES, 48, 38, cuff=GOLD,
+                 Arm(SCALES, 48, 38, cuff=GOLD, grip=claws,
                      markings=fill([oval(-56, -6, 6), oval(-36, 4, 5), oval(-20, -6, 4)], EMERALD)),
                  lambda: clawed_leg(SCALES, MARBLE, fill([oval(-14, -20, 6), oval(2, -4, 4)], EMERALD)), croc_tail,
                  ring_buoy)
 KITTEN = Character("kisse", kitten_head, kitten_torso,
-                   Arm(TABBY, 46, 42, markings=line("M-44,-30V-2M-16,-30V-2M12,-30V-2", STRIPE, 12), hand="#fff6e6"),
+                   Arm(TABBY, 46, 42, markings=line("M-44,-30V-2M-16,-30V-2M12,-30V-2", STRIPE, 12), hand="#fff6e6",
+                       grip=paw),
                    kitten_leg, kitten_tail, yarn)
