@@ -1,5 +1,6 @@
 """Level 2: jungle cliffs and waterfalls in the mist."""
 
+import math
 from random import Random
 
 from kit.palette import WHITE
@@ -28,13 +29,41 @@ FALLS = (((0.158, 0.032), (0.242, 0.06), (0.428, 0.04), (0.518, 0.074), (0.601, 
 FALL_HEIGHT = 388
 
 
+def karst(rng, x, width, height, stone, lean=0.0):
+    """A tower of limestone on y = 0: it swells and pinches as the rain has worn it, and ends in a rounded head."""
+    steps = 7
+    swell, phase = rng.uniform(0.12, 0.26), rng.uniform(0, 6.3)
+
+    def side(sign):
+        for i in range(steps + 1):
+            rise = i / steps
+            bulge = swell * math.sin(phase + 5 * rise + sign) + 0.3 * (1 - rise) ** 4
+            reach = width / 2 * (1 + bulge) * (1 - 0.3 * rise ** 3)
+            yield x + lean * height * rise ** 2 + sign * reach, -height * rise
+
+    left, right = list(side(-1)), list(side(1))
+    (x0, top), (x1, _) = left[-1], right[-1]
+    crown = [((x0 + x1) / 2 + lean * width * 0.4, top - width * 0.16)]
+    shape = blob([(left[0][0], 10, True)] + left[1:] + crown + right[:0:-1] + [(right[0][0], 10, True)])
+    seams = [curve([(x + lean * height * (i / steps) ** 2 + share * width * 0.5 + rng.uniform(-3, 3),
+                     -height * i / steps) for i in range(1, steps)])
+             for share in (rng.uniform(-0.5, -0.2), rng.uniform(0.05, 0.4))]
+    return clip(shape, fill(shape, stone.mid), place(fill(shape, stone.light), -width * 0.28, -6),
+                place(fill(shape, stone.dark), width * 0.62, 0), line(seams, stone.dark, 3, opacity=0.6))
+
+
 def wooded_peak(rng, x, height, stone, woods):
-    """A tower of limestone with forest on its head and shoulders."""
+    """A cluster of limestone towers with forest on their heads and shoulders."""
     side = rng.choice((-1, 1))
-    towers = ((0, 0.32, 1), (side * 0.3, 0.26, 0.68), (-side * 0.28, 0.3, 0.46))
-    return group([bluff(rng, x + offset * height, width * height, rise * height, stone, flare=0.4),
-                  thicket(rng, x + (offset - width / 2) * height, x + (offset + width / 2) * height, -rise * height,
-                          height * 0.075, woods)] for offset, width, rise in towers)
+    towers = ((-side * 0.32, 0.3, 0.52), (side * 0.3, 0.24, 0.72), (0, 0.34, 1))
+    parts = []
+    for offset, width, rise in towers:
+        lean = rng.uniform(-0.05, 0.05)
+        top = x + offset * height + lean * rise * height
+        parts += [karst(rng, x + offset * height, width * height, rise * height, stone, lean),
+                  thicket(rng, top - width * height * 0.42, top + width * height * 0.42, -rise * height - 4,
+                          height * 0.07, woods)]
+    return group(parts)
 
 
 def heavens():
