@@ -3,7 +3,7 @@
 from dataclasses import replace
 
 from kit.palette import AEGEAN, GOLD, INDIGO, INK, LEAF, PINK, TURQUOISE, VIOLET, WHITE
-from kit.shapes import blob, box, curve, leaf, oval, polygon, polyline, scallop, spiral, star, symmetric, tube
+from kit.shapes import blob, box, curve, leaf, oval, polar, polygon, polyline, scallop, spiral, star, symmetric, tube
 from kit.svg import cord, fill, glow, group, line, linear, outlined, place
 from pictures.characters.anatomy import Arm, Character, belt, creases, leg_shape, neck, part, sandalled_leg, trim
 from pictures.characters.faces import HAPPY, SERENE, SKULL, brows, eye, human_face, mouth
@@ -89,9 +89,9 @@ def fracture(points):
 def statue_head(mood=SERENE):
     curls = scallop("-40,30 -70,28 -84,-6 -76,-44 -46,-72 -6,-82 36,-80 70,-62 80,-30 48,-30 14,-32 -20,-20", 0.6)
     coils = line([spiral(x, y, 11, 1.2) for x, y in ((-62, 6), (-54, -46), (-16, -64), (24, -66), (58, -50))], VEIN, 3)
-    laurel = [trim(leaf(x, y, 30, angle + turn, 15), GOLD, depth=3)
-              for x, y, angle in ((4, -42, -12), (-20, -34, -22), (-42, -22, -34), (-62, -6, -44))
-              for turn in (-30, 30)]
+    # A wreath of gilded leaves fans out over the crown, so that the statue's outline is its own even in a round.
+    laurel = [trim(leaf(*polar(-8, -8, 56, angle), 29, angle + turn, 13), GOLD, depth=3)
+              for angle in range(-62, -200, -23) for turn in (-24, 24)]
     blank = replace(mood, pupil=0.01)
     nose = trim(blob("30,-2! 40,0 56,42! 44,48 32,46!"), CARRARA)
     return group(part(SKULL, CARRARA, fracture("-30,36 -14,50 -20,62 -8,78"), fracture("-14,50 -2,48")),
