@@ -8,6 +8,7 @@
 #include "engine/audio/backend/OpenAlDevice.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/render/backend/Surface.h"
 #include "jvm/JavaHost.h"
 
 namespace aiora {
@@ -30,10 +31,8 @@ void adoptUserLanguage() {
 void setIcon(SDL_Window* window, const std::string& path) {
     std::optional<Image> icon = Image::load(path);
     if (!icon) return;
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32, 4 * icon->width,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                             4 * icon->width, SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(window, surface.get());
 }
 

@@ -119,10 +119,19 @@ TEST_F(DrawingTest, AProgressTimerSweepsClockwiseFromTheTop) {
     expectPixels({{{95, 95}, kWhite}, {{90, 30}, kWhite}, {{70, 10}, kBlack}, {{40, 90}, kBlack}});
 }
 
-TEST_F(DrawingTest, APictureOfOtherProportionsGetsBars) {
+TEST_F(DrawingTest, APictureOfOtherProportionsGetsBarsAndClipsAtItsOwnScale) {
     engine.director.setWinSize({200, 100});
     box(scene, kRed, {1000, 1000}, {0, 0});
-    expectPixels({{{50, 24}, kBlack}, {{50, 25}, kRed}, {{99, 74}, kRed}, {{50, 75}, kBlack}});
+    Node* rightHalf = scene->addChild(make<ClippingNode>());
+    rightHalf->setContentSize({100, 100});
+    rightHalf->setPosition(100, 0);
+    box(rightHalf, kGreen, {1000, 1000}, {0, 0});
+    expectPixels({{{50, 24}, kBlack},
+                  {{0, 25}, kRed},
+                  {{49, 74}, kRed},
+                  {{50, 25}, kGreen},
+                  {{99, 74}, kGreen},
+                  {{50, 75}, kBlack}});
 }
 
 }  // namespace
