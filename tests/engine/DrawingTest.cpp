@@ -111,6 +111,19 @@ TEST_F(DrawingTest, PicturesStandUprightRepeatAndSurviveALostContext) {
     expectPixels({{{50, 95}, kRed}, {{50, 85}, kGreen}});
 }
 
+TEST_F(DrawingTest, APictureShownSmallerShowsTheMeanOfItsPixels) {
+    // Six red columns to two green, at an eighth of their size. The odd sizes on the way down must not leave a gap.
+    Image stripes{520, 16, {}};
+    for (int pixel = 0; pixel < stripes.width * stripes.height; ++pixel) {
+        const Color color = pixel % 8 < 6 ? kRed : kGreen;
+        stripes.pixels.insert(stripes.pixels.end(), {color.r, color.g, color.b, 255});
+    }
+    Sprite* sprite = scene->addChild(Sprite::create(Texture::create(stripes)));
+    sprite->setScale(0.125f);
+    sprite->setPosition(50, 50);
+    expectPixels({{{50, 50}, {192, 64, 0}}, {{30, 50}, {192, 64, 0}}});
+}
+
 TEST_F(DrawingTest, AProgressTimerSweepsClockwiseFromTheTop) {
     auto* timer = scene->addChild(make<ProgressTimer>(white));
     timer->setContentSize(kSize);

@@ -61,13 +61,36 @@ void describeSampler(GLuint sampler, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
 }
 
-std::vector<std::uint8_t> premultiplied(std::vector<std::uint8_t> pixels) {
-    for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 4) {
+Image premultiplied(Image image) {
+    for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += 4) {
         const int alpha = pixel[3];
         if (alpha == 255) continue;
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
     }
-    return pixels;
+    return image;
+}
+
+// The next mipmap level: each pixel the mean of the two by two below it, which is right for premultiplied colours.
+// The driver would make the levels with a draw for each, which on a software rasteriser costs more than the rest of
+// loading a screen.
+Image halved(const Image& image) {
+    Image half{std::max(1, image.width / 2), std::max(1, image.height / 2), {}};
+    half.pixels.resize(std::size_t{4} * half.width * half.height);
+    const auto at = [&image](int x, int y) {
+        return &image.pixels[4 * (static_cast<std::size_t>(std::min(y, image.height - 1)) * image.width +
+                                  std::min(x, image.width - 1))];
+    };
+    auto* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            const std::uint8_t *a = at(2 * x, 2 * y), *b = at(2 * x + 1, 2 * y);
+            const std::uint8_t *c = at(2 * x, 2 * y + 1), *d = at(2 * x + 1, 2 * y + 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                out[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 GLint whole(float pixels) {
@@ -122,9 +145,13 @@ unsigned GlRenderer::createTexture(const Image& image) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied(image.pixels).data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Image level = premultiplied(image);
+    for (GLint number = 0;; ++number) {
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) break;
+        level = halved(level);
+    }
     return texture;
 }
 
