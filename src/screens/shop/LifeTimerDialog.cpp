@@ -44,8 +44,8 @@ bool LifeTimer::vungleAdEnaledAndAvailable() const {
 }
 
 PlomDialog* LifeTimer::createGetMoreLivesDialog(IDialogParent* parent) {
-    if (shop_->isShowingCoinOffers()) return nullptr;
     shop_->closeDialog();
+    if (shop_->isShowingCoinOffers()) return nullptr;
     Settings::aSendView("get_more_lives");
     builtOffers_ = currentOfferState();
 

@@ -59,8 +59,9 @@ void Messages::updateMessages() {
     const auto [w, h] = getContentSize();
     addTitle();
     if (totalPages() > 1) {
-        addPageButton(kPreviousPageButton, 0.4f * w, -90, page_ > 0);
-        addPageButton(kNextPageButton, 0.6f * w, 90, page_ < totalPages() - 1);
+        // The play picture points right: the next page keeps it so, the previous one turns it round.
+        addPageButton(kPreviousPageButton, 0.4f * w, 180, page_ > 0);
+        addPageButton(kNextPageButton, 0.6f * w, 0, page_ < totalPages() - 1);
     }
 
     const int first = page_ * kRowsPerPage;

@@ -62,6 +62,14 @@ void ScoreListRow::addDetails(const ScoreDataModel& model) {
     if (icon->hasPicture()) addChild(icon);
 }
 
+void ScoreListRow::forgetPicture() {
+    if (!hasRealPicture_) return;
+    const float h = getContentSize().height;
+    removeChild(picture_);
+    picture_ = getPhotoUpdateSprite(this, kPictureCorner * h, kPictureSize * h);
+    hasRealPicture_ = false;
+}
+
 void ScoreListRow::updatePicture() {
     if (!picture_ || hasRealPicture_ || !hasPortrait(socialId_)) return;
     const float h = getContentSize().height;

@@ -21,8 +21,9 @@ public:
 
     // Replaces the placeholder once the player's picture has arrived.
     void updatePicture();
-    // Has the next updatePicture() make the picture anew.
-    void forgetPicture() { hasRealPicture_ = false; }
+    // Puts the placeholder back, since the picture's texture may not have survived the background; the next
+    // updatePicture() makes the picture anew from the holder.
+    void forgetPicture();
 
 private:
     void addRank(const std::string& rank, bool own);

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "screens/round/ScoreBar.h"
 #include "services/scores/ScoreDataListForGame.h"
+#include "services/social/FacebookInterfaceAndroid.h"
 #include "support/GameFixture.h"
 
 namespace aiora {
@@ -14,6 +15,16 @@ protected:
         engine::Scene* scene = stage();
         const auto friends = ScoreDataListForGame::createScoreDataListOfFriends(LEVEL_1);
         return scene->addChild(ScoreBar::create(*friends, 0, LEVEL_1, 400, 100, options));
+    }
+
+    // The marker's place along the bar, 0 at the fill's start and 1 at its end.
+    static float markerAt(const ScoreBar* bar, int z) {
+        const float w = bar->getContentSize().width;
+        for (const engine::Ref<engine::Node>& child : bar->getChildren()) {
+            if (child->getZOrder() == z) return (child->getPositionX() / w - 0.0075f) / 0.985f;
+        }
+        ADD_FAILURE() << "no marker at z " << z;
+        return -1;
     }
 };
 
@@ -50,6 +61,19 @@ TEST_F(ScoreBarTest, TheCounterShowsTheLiveScoreWithAtLeastThreeDigits) {
     EXPECT_TRUE(showsText("007"));
     bar->updateScoreBar(12345, true);
     EXPECT_TRUE(showsText("12345"));
+}
+
+// Without a heart and on level 1 the bar ends at 1.1 x the second level's 10000 points.
+TEST_F(ScoreBarTest, FriendsBeyondTheEndWaitThereAndOutliveTheirList) {
+    fbServerReplyReceived(FB_QUERY_FRIENDS, "A_1_5500_1_5500;B_2_99999_1_99999");
+    ScoreBar* bar = addBar({.showHeart = false, .grow = false});
+    ASSERT_EQ(bar->getMaximum(), 11000);
+
+    for (const bool rebuild : {false, true}) {
+        bar->updateScoreBar(0, rebuild);
+        EXPECT_NEAR(markerAt(bar, 10), 1, 1e-4) << rebuild;
+        EXPECT_NEAR(markerAt(bar, 11), 0.5f, 1e-4) << rebuild;
+    }
 }
 
 }  // namespace
