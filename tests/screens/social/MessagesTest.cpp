@@ -1,4 +1,5 @@
 #include "app/Settings.h"
+#include "model/Character.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "screens/social/Messages.h"
@@ -53,6 +54,21 @@ TEST_F(MessagesTest, WhatCannotBeAnsweredStaysInTheInbox) {
 
     press(kClose);
     EXPECT_EQ(shown<Messages>(), nullptr);
+}
+
+// The game's own gifts come from a character, whose index stands in for the sender's id. A name is never read for
+// placeholders.
+TEST_F(MessagesTest, TheSentenceNamesTheSenderAndTheGift) {
+    openInbox(0, MESSAGE_COINS_GIFT);
+    settings()->getMsgStore()->addNewMessages({{"1", "", "3", "Mallory", "me", MESSAGE_LIFE_GIFT, ""},
+                                               {"2", "", "4711", "Ariadne %d", "me", MESSAGE_COINS_GIFT, ""}});
+    frames();
+
+    const std::string hero = settings()->getCharacterInIndex(3)->getBuyName();
+    EXPECT_TRUE(showsText(Localization::getStrReplace("gavelife", "%name%", hero)));
+    std::string coins = Localization::getStrReplace("gaveitem", "%d", "200 " + Localization::getStr("coins"));
+    Localization::replaceAllInPlace(coins, "%name%", "Ariadne %d");
+    EXPECT_TRUE(showsText(coins)) << coins;
 }
 
 }  // namespace
