@@ -1,5 +1,6 @@
 """Outlined Dosis ExtraBold as BMFont text files, one page each. The letters are white, for the game to tint."""
 
+import shutil
 from dataclasses import dataclass
 
 from PIL import Image, ImageDraw, ImageFont
@@ -12,6 +13,9 @@ from pictures.round.coins import coin
 from texts.languages import TIE
 
 TYPEFACE = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"
+# The typeface's licence travels with what is made from it, and its reserved name stays off our fonts.
+TYPEFACE_LICENCE = "/usr/share/doc/fonts-dosis/copyright"
+FACE = "Aiora Letters"
 COIN = "¤"
 CHARACTERS = [*map(chr, range(32, 127)), *map(chr, range(160, 256)), *"ŒœŸŠšŽž‘’‚“”„‹›–—…•€", TIE]
 STAND_INS = {"0": "O"}  # The typeface dots its zero, which reads as an eight once it is outlined.
@@ -106,7 +110,7 @@ def write_font(description_path, page_path, scale, even_digits):
     page, corners = pack(glyphs, round(PAGE_WIDTH * scale), max(3, round(GAP * scale)))
     page.save(page_path)
     lines = [
-        f'info face="Dosis ExtraBold" size={round(TYPE_SIZE * scale)} unicode=1 padding=0,0,0,0 spacing=0,0',
+        f'info face="{FACE}" size={round(TYPE_SIZE * scale)} unicode=1 padding=0,0,0,0 spacing=0,0',
         f"common lineHeight={round(LINE_HEIGHT * scale)} base={round(BASELINE * scale)} "
         f"scaleW={page.width} scaleH={page.height} pages=1 packed=0",
         f'page id=0 file="{page_path.name}"',
@@ -123,3 +127,4 @@ def outputs():
     for name, scale, even_digits in (("font_normal", 1, False), ("font_small", SMALL, False),
                                      ("font_numbers", 1, True), ("font_numbers_small", SMALL, True)):
         yield job([f"{name}.fnt", f"{name}.png"], write_font, scale, even_digits)
+    yield job("fonts-licence.txt", lambda path: shutil.copyfile(TYPEFACE_LICENCE, path))
