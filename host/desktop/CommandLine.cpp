@@ -52,8 +52,11 @@ void findAssets(GameOptions& options) {
 
 }  // namespace
 
-int runProgram(CLI::App& app, GameOptions& options, int argc, char** argv, const std::function<int()>& program) {
+int runProgram(int argc, char** argv, GameOptions& options, const std::function<void(CLI::App&)>& declareOwn,
+               const std::function<int()>& program) {
+    CLI::App app;
     try {
+        declareOwn(app);
         declare(app, options);
         app.parse(argc, argv);
         engine::log::setVerbose(options.verbose);

@@ -21,8 +21,10 @@ struct GameOptions {
     bool verbose = false;
 };
 
-// Parses the command line into `options` and whatever else `app` declares, then runs the program and answers its exit
-// code. A bad option, or an exception that the program throws, becomes one line on standard error.
-int runProgram(CLI::App& app, GameOptions& options, int argc, char** argv, const std::function<int()>& program);
+// Lets `declareOwn` name the program and add its own options, declares the common ones, parses the command line into
+// them and runs the program, answering its exit code. A bad option, or an exception that the declarations or the
+// program throw, becomes one line on standard error.
+int runProgram(int argc, char** argv, GameOptions& options, const std::function<void(CLI::App&)>& declareOwn,
+               const std::function<int()>& program);
 
 }  // namespace aiora

@@ -15,15 +15,18 @@ void quietenDrivers() {
 
 }  // namespace
 
-// NOLINTNEXTLINE(bugprone-exception-escape): outside runProgram only a wrongly declared option throws.
+// The check takes the declarations in the lambda for main's own work, but runProgram runs them inside its try.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
-    CLI::App app("Aiora: swing across ancient Greece. The left mouse button is your finger, Esc goes back.", "aiora");
-    app.set_version_flag("--version", "Aiora " AIORA_VERSION);
-    bool fullscreen = false;
-    app.add_flag("--fullscreen", fullscreen, "Fill the screen");
-
     aiora::GameOptions options;
-    return aiora::runProgram(app, options, argc, argv, [&] {
+    bool fullscreen = false;
+    const auto declare = [&fullscreen](CLI::App& app) {
+        app.name("aiora");
+        app.description("Aiora: swing across ancient Greece. The left mouse button is your finger, Esc goes back.");
+        app.set_version_flag("--version", "Aiora " AIORA_VERSION);
+        app.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    };
+    return aiora::runProgram(argc, argv, options, declare, [&] {
         if (!options.verbose) quietenDrivers();
         aiora::Desktop(options, fullscreen).run();
         return EXIT_SUCCESS;
