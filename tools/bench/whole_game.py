@@ -7,6 +7,7 @@ import time
 
 PLAYER = ["set tutorial done", "set games 30", *(f"set best {level} 99999" for level in range(1, 6)), "set pet 1"]
 LEVELS = range(1, 7)
+WINDOW = 20  # rounds
 
 
 def play(script, *options):
@@ -49,16 +50,17 @@ def seconds_to_menu():
 
 
 def measure_growth(name, frames, *options):
-    """Both readings are taken in the menu, after a round on the same level."""
-    def rounds(count):
-        return [line for index in range(count) for line in visit(1 + index % 5, frames)] + ["state"]
-
-    states = play(PLAYER + rounds(10) + rounds(90), *options)
-    early, late = [state for state in states if state["scene"] == "menu"]
+    """Readings are taken in the menu after each round. Each side is the median of the 20 rounds from the 10th and
+    from the 100th: the resident memory rises and falls by a tenth over a score of rounds, as the allocator and the
+    rasteriser keep pages and give them back, so that a single reading says little.
+    """
+    script = PLAYER + [line for index in range(WINDOW + 100) for line in visit(1 + index % 5, frames) + ["state"]]
+    readings = [state for state in play(script, *options) if state["scene"] == "menu"]
     for field in ("rss_mb", "nodes"):
-        report(f"{name}: {field} from {early[field]:.0f} after 10 to {late[field]:.0f} after 100",
-               100 * (late[field] / early[field] - 1), 5, "%")
-
+        before, after = (statistics.median(state[field] for state in readings[start - 1:start - 1 + WINDOW])
+                         for start in (10, 100))
+        report(f"{name}: {field} from {before:.0f} after 10 to {after:.0f} after 100",
+               100 * (after / before - 1), 5, "%")
 
 if __name__ == "__main__":
     report("start to the menu with the JVM, median of 5", statistics.median(seconds_to_menu() for _ in range(5)), 1.5, "s")
