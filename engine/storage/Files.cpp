@@ -24,6 +24,7 @@ std::mutex writeLock;
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -48,8 +49,17 @@ std::string lastError() {
     return std::generic_category().message(errno);
 }
 
+// A new file, never one that was there: a link planted in its place would have the save written wherever it points.
+// A name left by a crash is only a name, and is removed once.
+Descriptor createAfresh(const std::string& path) {
+    constexpr int kFresh = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    Descriptor file(path, kFresh);
+    if (file.isOpen() || errno != EEXIST || ::unlink(path.c_str()) != 0) return file;
+    return Descriptor(path, kFresh);
+}
+
 bool writeDurably(const std::string& path, std::string_view content) {
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    Descriptor file = createAfresh(path);
     if (!file.isOpen()) return false;
     while (!content.empty()) {
         const ssize_t written = ::write(file.number(), content.data(), content.size());

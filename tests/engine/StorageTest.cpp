@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
@@ -63,6 +64,23 @@ TEST_F(StorageTest, AFailedWriteIsReportedKeepsTheOldFileAndIsTriedAgain) {
     ::rmdir((file + ".tmp").c_str());
     EXPECT_TRUE(UserDefaults::get().flush());
     EXPECT_NE(readFile(file), before);
+}
+
+TEST_F(StorageTest, ASaveWritesNoFileThatWasAlreadyInPlaceOfItsTemporary) {
+    const std::string temporary = file + ".tmp", victim = dataPath("victim");
+    const std::pair<const char*, int (*)(const char*, const char*)> kPlanted[] = {
+        {"a link", ::symlink}, {"a hard link", ::link}, {"a crash's leftover", ::rename}};
+    for (int coins = 1; const auto& [what, plant] : kPlanted) {
+        writeFileAtomically(victim, "precious");
+        ASSERT_EQ(plant(victim.c_str(), temporary.c_str()), 0) << what;
+        if (plant == ::rename) writeFileAtomically(victim, "precious");
+        UserDefaults::get().setInt("coins", ++coins);
+        EXPECT_TRUE(UserDefaults::get().flush()) << what;
+        EXPECT_EQ(readFile(victim), "precious") << what;
+        EXPECT_FALSE(fileExists(temporary)) << what;
+        restartEngine();
+        EXPECT_EQ(UserDefaults::get().getInt("coins"), coins) << what;
+    }
 }
 
 TEST_F(StorageTest, XmlLoadsNoEntityAndWritesOnlyWhatItCanReadBack) {

@@ -97,6 +97,31 @@ TEST_F(StandIns, WhoeverMayWriteToTheStoreMayLockItsFiles) {
     EXPECT_EQ(rights & (fs::perms::others_write | fs::perms::others_exec), fs::perms::others_write);
 }
 
+TEST_F(StandIns, AWriteFollowsNoLinkThatWasPlantedInPlaceOfItsNewFile) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder store;
+    const std::string victim = store.path() + "/victim";
+    startAs("Ann", "store=" + store.path());
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, dataPath("account.properties.new"));
+    fs::create_hard_link(victim, store.path() + "/scores.properties.new");
+    std::ofstream(dataPath("achievements.properties.new")) << "left by a crash";
+
+    logIn();
+    settings()->getGooglePlayServices()->startSignIn();
+    settings()->getGooglePlayServices()->unlockAchievement(config::kLevelAchievements[1]);
+    settle();
+    EXPECT_TRUE(social()->currentlyLoggedIn());
+    EXPECT_THAT(ranking(LEVEL_1), ElementsAre("Ann 0"));
+    EXPECT_EQ(engine::readFile(victim), "precious");
+    for (const std::string& left : {dataPath("account.properties.new"), store.path() + "/scores.properties.new",
+                                    dataPath("achievements.properties.new")}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(left))) << left;
+    }
+    settings()->getGooglePlayServices()->showAchievements();
+    EXPECT_THAT(notices(), HasSubstr("Levels opened (1 of 5)"));
+}
+
 TEST_F(StandIns, ALifeIsRequestedGivenAndCollectedAcrossRestarts) {
     startAs("Bob");
     logIn();

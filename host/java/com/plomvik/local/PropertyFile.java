@@ -1,10 +1,10 @@
 package com.plomvik.local;
 
 import static java.nio.charset.StandardCharsets.UTF_8;
-import static java.nio.file.StandardOpenOption.CREATE;
+import static java.nio.file.LinkOption.NOFOLLOW_LINKS;
+import static java.nio.file.StandardOpenOption.CREATE_NEW;
 import static java.nio.file.StandardOpenOption.READ;
 import static java.nio.file.StandardOpenOption.SYNC;
-import static java.nio.file.StandardOpenOption.TRUNCATE_EXISTING;
 import static java.nio.file.StandardOpenOption.WRITE;
 
 import java.io.IOException;
@@ -123,8 +123,11 @@ public final class PropertyFile {
     private void replaceWith(Properties values) throws IOException {
         StringWriter text = new StringWriter();
         values.store(text, null);
+        // A file of its own, never one that was there: a link planted in its place would carry the write elsewhere.
+        // One left by a crash is only a name. The lock keeps every other writer out meanwhile.
         Path next = sibling(".new");
-        Files.write(next, sealed(text.toString()).getBytes(UTF_8), CREATE, TRUNCATE_EXISTING, WRITE, SYNC);
+        Files.deleteIfExists(next);
+        Files.write(next, sealed(text.toString()).getBytes(UTF_8), CREATE_NEW, WRITE, SYNC, NOFOLLOW_LINKS);
         Files.move(next, path, StandardCopyOption.ATOMIC_MOVE);
         try (FileChannel folder = FileChannel.open(path.getParent(), READ)) {
             folder.force(true);
