@@ -20,7 +20,7 @@ final class Host {
             // The process has the library already; this runs its JNI_OnLoad and lets the callbacks resolve.
             System.load(library);
             return "started";
-        } catch (RuntimeException | LinkageError problem) {
+        } catch (RuntimeException | Error problem) {
             return problem.toString();
         }
     }

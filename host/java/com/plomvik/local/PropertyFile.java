@@ -8,9 +8,11 @@ import static java.nio.file.StandardOpenOption.SYNC;
 import static java.nio.file.StandardOpenOption.WRITE;
 
 import java.io.IOException;
+import java.io.InputStream;
 import java.io.StringReader;
 import java.io.StringWriter;
 import java.nio.channels.FileChannel;
+import java.nio.file.AccessDeniedException;
 import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
@@ -52,9 +54,29 @@ public final class PropertyFile {
         try {
             values.load(new StringReader(text));
         } catch (IllegalArgumentException brokenEscape) {
-            throw new IOException(brokenEscape);
+            throw new IOException("a \\u in it is not followed by four hexadecimal digits", brokenEscape);
         }
         return values;
+    }
+
+    /**
+     * The whole file, which a link may name. One that is no plain file, or larger than the limit, is refused with
+     * a message that says so, since a device or a pipe would never end and a huge file would fill the memory.
+     */
+    static String readAtMost(Path path, int maxBytes) throws IOException {
+        if (Files.exists(path) && !Files.isRegularFile(path)) throw new IOException("it is not a plain file");
+        try (InputStream in = Files.newInputStream(path)) {
+            byte[] bytes = in.readNBytes(maxBytes + 1);
+            if (bytes.length > maxBytes) throw new IOException("it is larger than " + maxBytes / 1024 + " KB");
+            return new String(bytes, UTF_8);
+        }
+    }
+
+    /** For the player: what is wrong, without the name of the file, which the line gives already. */
+    static String whatIsWrong(IOException problem) {
+        if (problem instanceof AccessDeniedException) return "you may not read it";
+        if (problem instanceof FileSystemException failure && failure.getReason() != null) return failure.getReason();
+        return problem.getMessage();
     }
 
     /** Empty while there is no file, and in place of a damaged one. */

@@ -1,7 +1,5 @@
 package com.plomvik.local;
 
-import static java.nio.charset.StandardCharsets.UTF_8;
-
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -15,6 +13,8 @@ import java.util.Properties;
  */
 final class Settings {
     private static final int DEFAULT_TIMEOUT_MS = 10_000;
+    // Its explanation takes a kilobyte.
+    private static final int MAX_BYTES = 64 * 1024;
     private static final String EXPLANATION = """
             # Aiora's stand-ins for the online services. Remove the # before a setting to use it.
 
@@ -43,13 +43,14 @@ final class Settings {
         Path file = data.resolve("services.properties");
         try {
             if (Files.exists(file)) {
-                values = PropertyFile.parse(new String(Files.readAllBytes(file), UTF_8));
+                values = PropertyFile.parse(PropertyFile.readAtMost(file, MAX_BYTES));
             } else {
                 Files.createDirectories(data);
                 Files.writeString(file, EXPLANATION, StandardOpenOption.CREATE_NEW);
             }
         } catch (IOException problem) {
-            Log.error("Using the default service settings: " + problem);
+            Log.error("Cannot read " + file + ": " + PropertyFile.whatIsWrong(problem)
+                    + ". The online services start with their usual settings.");
         }
     }
 
