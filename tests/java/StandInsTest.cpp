@@ -24,6 +24,7 @@
 namespace aiora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -208,6 +209,49 @@ TEST_F(StandIns, ADamagedFileIsSetAsideAndItsServiceStartsAfresh) {
         logIn();
         EXPECT_TRUE(social()->currentlyLoggedIn());
         EXPECT_EQ(read("account.properties" + suffix), damaged);
+    }
+}
+
+TEST_F(StandIns, AHostileStoreIsCutDownAndTheServicesWorkOn) {
+    const engine::TemporaryFolder store;
+    const auto seal = [&store](const char* file, const std::string& text) {
+        engine::jni::callStatic(kProbe, "writeSealed", store.path() + "/" + file, text);
+    };
+    const auto isAnns = [](const PlomMsg& message) { return message.senderName == "Ann"; };
+    const auto isLong = [](const PlomMsg& message) { return message.userData.size() > 300; };
+
+    // About 7 MB each, or under a megabyte but with too many entries or too long ones.
+    for (const auto& [entries, length] : {std::pair{2000, 3500}, std::pair{2000, 10}, std::pair{10, 2000}}) {
+        const std::string bob = "Bob " + std::to_string(entries) + "x" + std::to_string(length);
+        startAs(bob, "store=" + store.path());
+        logIn();
+        const std::string bobsId = social()->getUniqueID();
+        std::string messages, scores;
+        for (int i = 0; i < entries; ++i) {
+            const std::string id = std::to_string(900000 + i), padding(length, 'x');
+            messages += id + "=1~" + id + "~" + id + "~Eve~" + bobsId + "~" + padding + "\n";
+            scores += id + "=9,9,9,9,9;" + padding + "\n";
+        }
+        seal("messages.properties", messages);
+        seal("scores.properties", scores);
+        seal("leaderboards.properties", scores);
+
+        startAs("Ann", "store=" + store.path());
+        settings()->getGooglePlayServices()->startSignIn();
+        logIn();
+        settings()->getPlomMsg()->sendNewMessage(MESSAGE_LIFE_GIFT, "", bobsId);
+        settings()->getGooglePlayServices()->showLeaderboards();
+        settle();
+        EXPECT_EQ(social()->getFbActionState(), FB_STATE_SUCCEEDED);
+        EXPECT_THAT(ranking(LEVEL_1), Contains("Ann 0"));
+        EXPECT_THAT(notices(), HasSubstr(". Ann  0 m"));
+
+        startAs(bob, "store=" + store.path());
+        refresh();
+        EXPECT_EQ(settings()->getPlomMsg()->getState(), MSGS_READY);
+        EXPECT_LE(inbox().size(), 1000u);
+        EXPECT_EQ(std::ranges::count_if(inbox(), isAnns), 1);
+        EXPECT_TRUE(std::ranges::none_of(inbox(), isLong));
     }
 }
 

@@ -20,6 +20,8 @@ import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.attribute.PosixFilePermission;
 import java.nio.file.attribute.PosixFilePermissions;
+import java.util.Iterator;
+import java.util.Map;
 import java.util.Properties;
 import java.util.Set;
 import java.util.function.Consumer;
@@ -32,6 +34,13 @@ import java.util.zip.CRC32;
  */
 public final class PropertyFile {
     private static final String SEAL = "#crc32=";
+    private static final Properties NOTHING = new Properties();
+
+    // No real store comes near these, and they keep a hostile one from filling the memory of the Java layer.
+    // At up to three bytes a character, the most entries of the longest kind still fit in the largest file.
+    static final int MAX_FILE_BYTES = 1 << 20;
+    static final int MAX_ENTRIES = 1000;
+    static final int MAX_ENTRY_CHARS = 300;
 
     private final Path path;
 
@@ -59,15 +68,21 @@ public final class PropertyFile {
         return values;
     }
 
-    /**
-     * The whole file, which a link may name. One that is no plain file, or larger than the limit, is refused with
-     * a message that says so, since a device or a pipe would never end and a huge file would fill the memory.
-     */
+    /** Refuses a file that no real use makes, before it is read in full. */
+    static final class UnfitFile extends IOException {
+        private static final long serialVersionUID = 1;
+
+        UnfitFile(String whatIsWrong) {
+            super(whatIsWrong);
+        }
+    }
+
+    /** The whole file, which a link may name. A device or a pipe would never end, and a huge file fills the memory. */
     static String readAtMost(Path path, int maxBytes) throws IOException {
-        if (Files.exists(path) && !Files.isRegularFile(path)) throw new IOException("it is not a plain file");
+        if (Files.exists(path) && !Files.isRegularFile(path)) throw new UnfitFile("it is not a plain file");
         try (InputStream in = Files.newInputStream(path)) {
             byte[] bytes = in.readNBytes(maxBytes + 1);
-            if (bytes.length > maxBytes) throw new IOException("it is larger than " + maxBytes / 1024 + " KB");
+            if (bytes.length > maxBytes) throw new UnfitFile("it is larger than " + maxBytes / 1024 + " KB");
             return new String(bytes, UTF_8);
         }
     }
@@ -82,8 +97,12 @@ public final class PropertyFile {
     /** Empty while there is no file, and in place of a damaged one. */
     public Properties read() throws IOException {
         Properties values = readIfWhole();
-        // It is judged again under the lock: another game may have put a good one in its place by now.
-        return values != null ? values : edit(unchanged -> {});
+        if (values == null) {
+            // It is judged again under the lock: another game may have put a good one in its place by now.
+            return edit(unchanged -> {});
+        }
+        bound(values, NOTHING);
+        return values;
     }
 
     /** Answers the new contents. The file lock keeps other processes out, but not this one's other threads. */
@@ -96,9 +115,11 @@ public final class PropertyFile {
                 setAside();
                 before = new Properties();
             }
+            boolean cutDown = bound(before, NOTHING);
             Properties after = (Properties) before.clone();
             change.accept(after);
-            if (!after.equals(before)) replaceWith(after);
+            bound(after, before);
+            if (cutDown || !after.equals(before)) replaceWith(after);
             return after;
         }
     }
@@ -127,12 +148,38 @@ public final class PropertyFile {
     /** Null for a damaged file. */
     private Properties readIfWhole() throws IOException {
         try {
-            String text = new String(Files.readAllBytes(path), UTF_8);
+            String text = readAtMost(path, MAX_FILE_BYTES);
             int seal = text.lastIndexOf(SEAL);
             return seal >= 0 && text.equals(sealed(text.substring(0, seal))) ? parse(text) : null;
         } catch (NoSuchFileException notYet) {
             return new Properties();
+        } catch (UnfitFile unfit) {
+            Log.error("cannot read " + path + ": " + unfit.getMessage());
+            return null;
         }
+    }
+
+    /**
+     * Drops what no real use stores: an entry that is too long, and those past the limit, the ones that are as they
+     * were kept first, so that a full store still takes what the player does. True when it dropped some.
+     */
+    private boolean bound(Properties values, Properties kept) {
+        int before = values.size();
+        values.entrySet().removeIf(entry -> entry.getKey().toString().length()
+                + entry.getValue().toString().length() > MAX_ENTRY_CHARS);
+        for (boolean untouchedOnly : new boolean[] {true, false}) {
+            Iterator<Map.Entry<Object, Object>> entries = values.entrySet().iterator();
+            while (values.size() > MAX_ENTRIES && entries.hasNext()) {
+                Map.Entry<Object, Object> entry = entries.next();
+                if (!untouchedOnly || entry.getValue().equals(kept.get(entry.getKey()))) entries.remove();
+            }
+        }
+        int dropped = before - values.size();
+        if (dropped > 0) {
+            Log.error("dropped " + dropped + " entries of " + path + ": it keeps at most " + MAX_ENTRIES + ", of "
+                    + MAX_ENTRY_CHARS + " characters each");
+        }
+        return dropped > 0;
     }
 
     private void setAside() throws IOException {

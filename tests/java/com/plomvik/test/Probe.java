@@ -4,6 +4,8 @@ import static com.plomvik.common.PlomAdmob.adFailedToReceive;
 import static com.plomvik.common.PlomAdmob.adReceivedSuccessfully;
 import static com.plomvik.common.PlomAdmob.vungleAdWatchedSuccessfully;
 
+import static java.nio.charset.StandardCharsets.UTF_8;
+
 import com.plomvik.app.GameRenderer;
 import com.plomvik.common.PlomAds2;
 import com.plomvik.common.PlomFacebook;
@@ -11,12 +13,16 @@ import com.plomvik.common.PlomGetJar;
 import com.plomvik.common.PlomMsg;
 import com.plomvik.local.Services;
 import com.plomvik.pictures.Portrait;
+import java.io.IOException;
 import java.lang.ref.WeakReference;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Locale;
 import java.util.concurrent.CompletableFuture;
 import java.util.stream.Collectors;
+import java.util.zip.CRC32;
 
 /** The Java end of the tests: it does what the real Java layer never would. */
 public final class Probe {
@@ -99,5 +105,12 @@ public final class Probe {
 
     public static String askMessageServer(String query) {
         return Services.get().messageServer.askOrEmpty(query);
+    }
+
+    /** As a store's file would be, whoever wrote it. */
+    public static void writeSealed(String path, String text) throws IOException {
+        CRC32 checksum = new CRC32();
+        checksum.update(text.getBytes(UTF_8));
+        Files.writeString(Path.of(path), text + "#crc32=" + Long.toHexString(checksum.getValue()) + "\n");
     }
 }
