@@ -78,17 +78,17 @@ TEST_F(Jni, EveryBridgeFindsItsJavaMethods) {
 TEST_F(Jni, WhereAPlatformScreenWouldOpenThePlayerGetsANotice) {
     GooglePlayServiceAndroid* games = settings()->getGooglePlayServices();
     const std::pair<std::function<void()>, const char*> kButtons[] = {
-        {[] { social()->authorizeUser(); }, "Logged in as Ann"},
-        {[] { social()->inviteFriends("Join me"); }, "invitation"},
+        {[] { social()->authorizeUser(); }, "logged in as Ann"},
+        {[] { social()->inviteFriends("Join me"); }, "no invitations"},
         {[] { social()->likeUs(); }, "like"},
         {[] { social()->spawnRequestDialog(FB_REQUEST_LIFE_REQUEST, "Help", "Lives", ""); }, "no friends"},
         {[] { settings()->getAdInterface()->playVungleAd(); }, "no video"},
         {[] { settings()->getTapJoyInterface()->showOfferWall(); }, "no offers"},
         {[] { settings()->getPlomAds2()->openAdUrl("https://a.example"); }, "https://a.example"},
         {[] { URLHelper::openURL("market://aiora"); }, "market://aiora"},
-        {BaseClassAndroid::openVossaMail, "mailbox"},
-        {BaseClassAndroid::openLicenseUrl, "agree"},
-        {[=] { games->startSignIn(); }, "Signed in as Ann"},
+        {BaseClassAndroid::openVossaMail, "Mail cannot be sent"},
+        {BaseClassAndroid::openLicenseUrl, "stay on this computer"},
+        {[=] { games->startSignIn(); }, "signed in as Ann"},
         {[=] { games->showLeaderboards(); }, "Leaderboard\n1. Ann"},
         {[=] { games->showLeaderboardsForLevel(LEVEL_3); }, "level 3"},
         {[=] { games->showAchievements(); }, "Achievements"},

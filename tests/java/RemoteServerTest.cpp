@@ -8,6 +8,7 @@
 #include "app/BuildConfig.h"
 #include "app/Settings.h"
 #include "model/SettingsPlayer.h"
+#include "platform/BaseClassAndroid.h"
 #include "platform/MD5Helper.h"
 #include "services/messages/AbstractPlomMsg.h"
 #include "services/messages/MessageStore.h"
@@ -75,6 +76,8 @@ TEST_F(RemoteServer, GetsTheQueriesAndTheLogKeepsTheirSecrets) {
 
     EXPECT_EQ(social()->getFbActionState(), FB_STATE_SUCCEEDED);
     EXPECT_EQ(settings()->getMsgStore()->getMessages().size(), 2u);
+    BaseClassAndroid::openLicenseUrl();
+    EXPECT_THAT(notices(), testing::EndsWith("go to\n" + server.address() + "/api\n"));
     EXPECT_EQ(log.count("Fetching messages from server: ?action=1&myid=777"), 2);
     for (const std::string& secret : {token, scoreChecksum, fetchChecksum, sendChecksum})
         EXPECT_EQ(log.count(secret), 0) << secret;

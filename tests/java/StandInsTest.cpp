@@ -293,6 +293,10 @@ TEST_F(StandIns, OnlyHarmlessLinksAreOpenedAndNoShellReadsThem) {
     java->waitUntilIdle();
     EXPECT_EQ(engine::readFile(opener + ".log"),
               "https://a.example/$(id);`id`&b\nHTTP://a.example\nmailto:a@example.org\nmarket://details?id=a\n");
+
+    startAs("Ann", "link.opener=" + folder.path() + "/missing", {.dataFolder = "", .openLinks = true});
+    settings()->getPlomAds2()->openAdUrl("https://a.example");
+    EXPECT_EQ(notices(), "Your browser could not be opened. The link leads to\nhttps://a.example\n");
 }
 
 TEST_F(StandIns, TheSandboxFillsEveryScreenAndItsFriendsStayThere) {

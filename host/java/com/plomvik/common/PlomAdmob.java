@@ -41,7 +41,7 @@ public final class PlomAdmob {
         if (services.sandbox) {
             services.workers.callBackLater(PlomAdmob::vungleAdWatchedSuccessfully);
         } else {
-            services.notice("There is no video to watch in this edition.");
+            services.notice("This version of the game has no video to watch.");
         }
     }
 

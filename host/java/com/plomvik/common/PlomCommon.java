@@ -19,11 +19,14 @@ public final class PlomCommon {
     }
 
     public static void openVossaMail() {
-        Services.get().notice("This edition has no mailbox behind it.\nPlease write to whoever gave you the game.");
+        Services.get().notice("Mail cannot be sent from this version of the game.\n"
+                + "Please write to whoever gave you the game.");
     }
 
     public static void openLicenseUrl() {
-        Services.get().notice("This edition asks you to agree to nothing.\n"
-                + "What you play stays on this computer,\nunless services.properties names a server.");
+        String server = Services.get().serverAddress;
+        Services.get().notice("There is nothing to agree to in this version of the game.\n"
+                + (server.isEmpty() ? "Your progress and scores stay on this computer."
+                                    : "Your name and scores go to\n" + server));
     }
 }

@@ -21,8 +21,7 @@ public final class PlomFacebook {
     private static final int FRIENDS_LIST = 0;
     private static final int LIFE_GIFT = 1;
 
-    private static final String HOW_TO_HAVE_FRIENDS =
-            "Friends are the players whose services.properties\nnames the same store as yours.";
+    private static final String HOW_TO_HAVE_FRIENDS = "The README tells how friends can play with you.";
 
     private PlomFacebook() {}
 
@@ -53,8 +52,7 @@ public final class PlomFacebook {
         Services services = Services.get();
         services.workers.run(Lane.LOCAL, () -> {
             services.account.setLoggedIn(true);
-            services.notice("Logged in as " + services.account.name + ".\n"
-                    + "This is a local player: no social network is involved.");
+            services.notice("You are logged in as " + services.account.name + ".");
             services.workers.callBack(() -> {
                 stateChanged(LOGGED_IN);
                 actionComplete(LOGGED_IN);
@@ -82,7 +80,7 @@ public final class PlomFacebook {
 
     public static void inviteFriends(String message) {
         Services services = Services.get();
-        services.notice("No invitation can be sent from this edition.\n" + HOW_TO_HAVE_FRIENDS);
+        services.notice("This version of the game sends no invitations.\n" + HOW_TO_HAVE_FRIENDS);
         // Reading that is all a player can do here, and a task and a free reload wait for it.
         int friends = services.account.friendIds().size();
         services.workers.callBackLater(() -> actionCompleteWithUserdata(FRIENDS_INVITED, friends));
@@ -90,7 +88,7 @@ public final class PlomFacebook {
 
     public static void likeUs() {
         Services services = Services.get();
-        services.notice("There is no page to like in this edition, but thank you!");
+        services.notice("Thank you! This version of the game has no page to like.");
         services.workers.callBackLater(() -> actionComplete(LIKED));
     }
 
@@ -99,7 +97,7 @@ public final class PlomFacebook {
         Services services = Services.get();
         List<String> receivers = data.isEmpty() ? services.account.friendIds() : List.of(data);
         if (receivers.isEmpty()) {
-            services.notice("You have no friends to ask yet.\n" + HOW_TO_HAVE_FRIENDS);
+            services.notice("You have no friends here yet, so nobody was asked.\n" + HOW_TO_HAVE_FRIENDS);
         } else if (type == LIFE_GIFT) {
             services.notice("Sending your friend a life.");
         } else {

@@ -11,7 +11,7 @@ public final class PlomGetJar {
         if (services.sandbox) {
             services.workers.callBackLater(() -> purchaseComplete(productId, 1));
         } else {
-            services.notice("There are no offers in this edition.\nCoins are earned in the air!");
+            services.notice("This version of the game has no offers.\nLong flights and flips earn coins!");
         }
     }
 

@@ -21,8 +21,8 @@ public final class PlomGooglePlayServices {
         Services services = Services.get();
         services.workers.run(Lane.LOCAL, () -> {
             services.account.setSignedInToGames(true);
-            services.notice("Signed in as " + services.account.name + ".\n"
-                    + "Leaderboards and achievements are kept on this computer.");
+            services.notice("You are signed in as " + services.account.name + ".\n"
+                    + "Your leaderboards and achievements are kept on this computer.");
         });
         updateTopScoreLeaderboard(scores);
     }

@@ -24,9 +24,11 @@ final class Links {
 
     void open(String url) throws InterruptedException {
         if (!HARMLESS.matcher(url).matches()) {
-            notice.accept("That link is of a kind that the game does not open.");
-        } else if (opener == null || !launch(url)) {
+            notice.accept("For your safety, the game does not open links of this kind.");
+        } else if (opener == null) {
             notice.accept("This link leads to\n" + url);
+        } else if (!launch(url)) {
+            notice.accept("Your browser could not be opened. The link leads to\n" + url);
         }
     }
 

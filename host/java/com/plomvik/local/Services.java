@@ -20,6 +20,8 @@ public final class Services {
 
     public final boolean sandbox;
     public final String salt;
+    /** Where scores and messages go; empty while they stay on this computer. */
+    public final String serverAddress;
     public final Workers workers = new Workers(this::notice);
     public final Account account;
     public final Achievements achievements;
@@ -34,6 +36,7 @@ public final class Services {
         Settings settings = new Settings(data);
         this.sandbox = sandbox;
         salt = settings.salt(defaultSalt);
+        serverAddress = sandbox ? "" : settings.serverAddress();
         account = new Account(data.resolve("account.properties"), settings.playerName());
         achievements = new Achievements(data.resolve("achievements.properties"));
         links = new Links(openLinks && !sandbox ? settings.linkOpener() : null, this::notice);
@@ -54,12 +57,12 @@ public final class Services {
                 friends.writeTo(account.id());
                 return localMessages.ask(query);
             };
-        } else if (settings.serverAddress().isEmpty()) {
+        } else if (serverAddress.isEmpty()) {
             scoreServer = localScores;
             messageServer = localMessages;
         } else {
-            scoreServer = new RemoteServer(settings.serverAddress() + "/", settings.serverTimeout());
-            messageServer = new RemoteServer(settings.serverAddress() + "/messages.php", settings.serverTimeout());
+            scoreServer = new RemoteServer(serverAddress + "/", settings.serverTimeout());
+            messageServer = new RemoteServer(serverAddress + "/messages.php", settings.serverTimeout());
         }
     }
 

@@ -16,7 +16,8 @@ final class Settings {
     // Its explanation takes a kilobyte.
     private static final int MAX_BYTES = 64 * 1024;
     private static final String EXPLANATION = """
-            # Aiora's stand-ins for the online services. Remove the # before a setting to use it.
+            # Aiora's settings for friends, scores and links. Remove the # before a setting to use it.
+            # docs/services.md explains them.
 
             # The name that friends see. By default, your user name.
             #player.name=Ikaros
@@ -31,7 +32,7 @@ final class Settings {
             # The secret in the checksums. It must be the same for the server and for all its players.
             #server.salt=
 
-            # The program that opens links.
+            # The program that opens links in your browser (from the package xdg-utils).
             #link.opener=xdg-open
             """;
 

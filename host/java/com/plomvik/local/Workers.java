@@ -71,7 +71,7 @@ public final class Workers {
             job.run();
         } catch (Exception problem) {
             Log.error("A service failed: " + problem);
-            notice.accept("That did not work.\n" + problem.getMessage());
+            notice.accept("That did not work. Please try again later.\nThe game's log tells what went wrong.");
         } finally {
             jobDone();
         }
