@@ -40,6 +40,9 @@ public:
     engine::Node* getBgNode() const { return normalImage_.get(); }
     void setTextScaleRatio(float ratio);
 
+    // Whether a touch there lands on the button, its paddings included.
+    bool contains(const engine::Touch& touch) const;
+
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -53,7 +56,6 @@ private:
     void showLook(bool selected);
     void setPressed(bool pressed);
     bool isLive();
-    bool contains(const engine::Touch& touch) const;
 
     engine::Ref<engine::Node> normalImage_;
     engine::Ref<engine::Node> selectedImage_;

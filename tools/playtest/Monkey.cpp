@@ -24,8 +24,7 @@ void checkHealth() {
 }
 
 bool wouldLeaveGame(Vec2 point) {
-    const auto yes = currentMenu() ? findButton(kMenuExitYes) : std::nullopt;
-    return yes && (yes->centre - point).length() < 0.2f * winSize().width;
+    return currentMenu() && isOnButton(kMenuExitYes, point);
 }
 
 }  // namespace

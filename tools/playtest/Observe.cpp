@@ -82,6 +82,15 @@ std::optional<Button> findButton(int id) {
     return found == buttons.end() ? std::nullopt : std::optional(*found);
 }
 
+bool isOnButton(int id, Vec2 point) {
+    const Touch touch{
+        .location = point, .locationInView = {point.x, winSize().height - point.y}, .previousLocation = point};
+    return std::ranges::any_of(allNodes(), [&](const Node* node) {
+        const auto* button = dynamic_cast<const PlomButton*>(node);
+        return button && button->getIdentifier() == id && button->isVisibleWithAncestors() && button->contains(touch);
+    });
+}
+
 int countNodes() {
     return static_cast<int>(allNodes().size());
 }

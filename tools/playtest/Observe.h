@@ -28,6 +28,8 @@ std::vector<Button> visibleButtons();
 std::vector<std::string> visibleTexts();
 
 std::optional<Button> findButton(int id);
+// Whether a finger there would be on a shown button with that id, wherever on the button and its margins.
+bool isOnButton(int id, engine::Vec2 point);
 int countNodes();
 
 }  // namespace aiora::playtest
