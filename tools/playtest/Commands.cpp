@@ -33,7 +33,7 @@ const char* const kCommandHelp =
   frames|autoplay|giveup N until FIELD OP VALUE
                                  stops as soon as the state is so, and fails if it never is
   monkey N                       N random events
-  escape                         finds the menu by the back key and random buttons, or fails
+  escape                         finds the menu by the back key and each button in turn, or fails
   shot FILE                      a PNG of the frame
   expect FIELD OP VALUE          checks the state; OP is == != < > has lacks, and a list compares by its length
   state                          prints the state as one line of JSON)";

@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Bot.h"
@@ -51,12 +52,27 @@ void Monkey::play(int events) {
 
 void Monkey::findMenu() {
     constexpr int kMostTries = 1000;
+    std::map<int, int> presses;
     Director::get().enterForeground();
     for (int tries = 0; !currentMenu(); ++tries) {
         if (tries == kMostTries) throw std::runtime_error("the back key and the buttons do not lead to the menu");
-        below(3) == 0 ? pressBack() : pressAnyButton();
+        below(3) == 0 ? pressBack() : pressLeastPressed(presses);
         rig_.frames(10);
     }
+}
+
+// Each button in its turn: a way out may take two particular presses in a row, as the pause panel's menu and yes do,
+// and a choice by chance that favours the front ones can miss them for over a thousand tries.
+void Monkey::pressLeastPressed(std::map<int, int>& presses) {
+    std::vector<Button> buttons = visibleButtons();
+    if (buttons.empty()) return tapAnywhere();
+    const auto timesPressed = [&](const Button& button) { return presses[button.id]; };
+    const int fewest = timesPressed(std::ranges::min(buttons, {}, timesPressed));
+    std::erase_if(buttons, [&](const Button& button) { return timesPressed(button) > fewest; });
+    const Button& button = buttons[below(buttons.size())];
+    ++presses[button.id];
+    rig_.touch(TouchPhase::Began, button.centre);
+    lift(button.centre);
 }
 
 void Monkey::tapAnywhere() {

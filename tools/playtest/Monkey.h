@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <random>
 
 #include "engine/core/Geometry.h"
@@ -22,6 +23,7 @@ public:
 private:
     void tapAnywhere();
     void pressAnyButton();
+    void pressLeastPressed(std::map<int, int>& presses);
     void drag();
     void pressBack();
     void switchAway();
