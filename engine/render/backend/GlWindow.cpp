@@ -24,6 +24,15 @@ void keepFrameMemory() {
 #endif
 }
 
+// Without a window manager nobody makes a full-screen window larger than the size that it opened at, while SDL takes
+// it to be the screen's size: the picture would be cut and the pointer miss. So it opens over the whole screen.
+SDL_Rect placeWindow(Size size, GlWindow::Kind kind) {
+    SDL_Rect screen{};
+    if (kind == GlWindow::Kind::Fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) return screen;
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+            static_cast<int>(size.height)};
+}
+
 SDL_Window* createWindow(const char* title, Size size, GlWindow::Kind kind) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -33,8 +42,8 @@ SDL_Window* createWindow(const char* title, Size size, GlWindow::Kind kind) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind == GlWindow::Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                            static_cast<int>(size.height), flags);
+    const SDL_Rect place = placeWindow(size, kind);
+    return SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
 }
 
 }  // namespace
