@@ -10,7 +10,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MEDIA REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile alsa)
 
 find_library(BOX2D_LIBRARY box2d REQUIRED)
 

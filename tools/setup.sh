@@ -27,5 +27,31 @@ install_missing_packages() {
 build() (
     cd "$root"
     [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
-    cmake --build --preset "$1" ${2:+--target "${@:2}"}
+    cmake --build --preset "$1" ${2:+--target "${@:2}"} 2>&1 | show_build
 )
+
+# Passes a build's output on, with its status lines written over each other on a terminal, as the build tools do
+# there. The checks that run every time are told only when something is built after them.
+show_build() {
+    local status='^\[[0-9]+/[0-9]+\] '
+    local idle='^(\[[0-9]+/[0-9]+\] (Re-checking globbed directories\.\.\.|Checking pictures, fonts, sounds and texts)'
+    idle+='|Resources: 0 jobs, 0 errors, .*|ninja: no work to do\.)$'
+    local line held=() open=
+    while IFS= read -r line; do
+        if [[ $line =~ $idle ]]; then
+            held+=("$line")
+            continue
+        fi
+        for line in "${held[@]}" "$line"; do
+            if [ -t 1 ] && [[ $line =~ $status ]]; then
+                printf '\r\033[K%s' "$line"
+                open=1
+            else
+                printf '%s%s\n' "${open:+$'\n'}" "$line"
+                open=
+            fi
+        done
+        held=()
+    done
+    [ -z "$open" ] || echo
+}

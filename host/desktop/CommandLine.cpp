@@ -39,7 +39,8 @@ void declare(CLI::App& app, GameOptions& options) {
     app.add_option("--data", options.dataFolder, "Where progress is kept")->type_name("DIR");
     app.add_option("--assets", options.assetFolder, "Where pictures, sounds and texts are")->type_name("DIR");
     app.add_flag("--offline", options.offline, "Do without the Java layer: no friends, leaderboards or offers");
-    app.add_flag("--sandbox", options.sandbox, "Sample friends and promotions, and offers that pay at once");
+    app.add_flag("--sandbox", options.sandbox,
+                 "Sample friends, messages and promotions, and videos and offers that pay at once");
     app.add_flag("--verbose", options.verbose, "Show the debug log");
 }
 

@@ -20,6 +20,17 @@ bool canWriteIn(const std::string& folder) {
     return ::close(file) == 0 && written;
 }
 
+// Those of `folder` and its parents that are not there yet, deepest first.
+std::vector<std::filesystem::path> missingFolders(const std::string& folder) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code error;
+    for (std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+         path.has_relative_path() && !std::filesystem::exists(path, error); path = path.parent_path()) {
+        if (path.has_filename()) missing.push_back(path);
+    }
+    return missing;
+}
+
 }  // namespace
 
 std::string DataFolder::defaultPath() {
@@ -28,11 +39,14 @@ std::string DataFolder::defaultPath() {
     throw std::runtime_error("there is no home folder to keep progress in; name one with --data");
 }
 
-DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
+DataFolder::DataFolder(std::string path) : path_(std::move(path)), made_(missingFolders(path_)) {
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (!error && !canWriteIn(path_)) error.assign(errno, std::generic_category());
-    if (error) throw std::system_error(error, "cannot write to the data folder " + path_);
+    if (error) {
+        removeMade();
+        throw std::system_error(error, "cannot write to the data folder " + path_);
+    }
 
     lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -41,8 +55,16 @@ DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
     }
 }
 
+// Still holding the lock, so that no other copy is starting in a folder that goes.
 DataFolder::~DataFolder() {
+    removeMade();
     ::close(lock_);
+}
+
+void DataFolder::removeMade() const {
+    for (const std::filesystem::path& folder : made_) {
+        if (::rmdir(folder.c_str()) != 0) return;
+    }
 }
 
 }  // namespace aiora

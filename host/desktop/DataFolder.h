@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace aiora {
 
@@ -10,16 +12,21 @@ public:
     // $XDG_DATA_HOME/aiora, or ~/.local/share/aiora.
     static std::string defaultPath();
 
-    // Makes the folder if need be. Throws std::runtime_error when it cannot be written or is in use.
+    // Makes the folder, and its parents, if need be. Throws std::runtime_error when it cannot be written or is in use.
     explicit DataFolder(std::string path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
+    // Takes away the folders that it made if they are still empty, as after a start that failed.
     ~DataFolder();
 
     const std::string& path() const { return path_; }
 
 private:
+    void removeMade() const;
+
     std::string path_;
+    // Deepest first.
+    std::vector<std::filesystem::path> made_;
     int lock_ = -1;
 };
 

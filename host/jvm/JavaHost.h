@@ -8,7 +8,7 @@ namespace aiora {
 
 struct JavaOptions {
     std::string dataFolder;
-    bool sandbox = false;  // Sample friends and promotions, and videos and offers that pay at once.
+    bool sandbox = false;  // Sample friends, messages and promotions, and videos and offers that pay at once.
     bool verbose = false;
     bool checkJni = false;
     bool openLinks = false;  // In the player's browser; otherwise a link only becomes a notice.

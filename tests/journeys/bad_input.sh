@@ -16,7 +16,14 @@ refused 320x240 aiora --size 319x240
 refused 320x240 aiora --size large
 refused nowhere aiora --assets nowhere
 refused 'data folder' aiora --data file/data
-refused display aiora --data data
+# A start that fails takes away the folders that it made, and only those.
+refused display aiora --data made/deeper/data
+[ ! -e made ]
+XDG_DATA_HOME=$PWD/xdg refused display aiora
+[ ! -e xdg ]
+mkdir data
+refused display aiora --data data/inner
+[ -d data ] && [ ! -e data/inner ]
 refused 'another copy' flock data aiora --data data
 refused 'line 2' playtest --offline --no-draw <<<$'frames 1\nfly'
 refused 'coins is 0' playtest --offline --no-draw <<<'expect coins > 0'

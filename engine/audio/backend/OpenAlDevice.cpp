@@ -3,10 +3,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/audio/backend/MusicStream.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -18,6 +22,17 @@ constexpr int kLongestEffectSeconds = 30;
 template <class Function>
 Function extension(const char* name) {
     return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
+}
+
+// The sound library that OpenAL plays through writes its complaints straight to standard error, several lines for a
+// missing sound card alone; our own line says it better, and theirs go to the debug log.
+void logAlsaError(const char* /*file*/, int /*line*/, const char* function, int /*error*/, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    log::debug("ALSA: {}: {}", function, text);
 }
 
 bool isPlaying(ALuint source) {
@@ -48,6 +63,7 @@ struct OpenAlDevice::Context {
 };
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open() {
+    snd_lib_error_set_handler(logAlsaError);
     return Context::start(alcOpenDevice(nullptr), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,46 @@ void keepFrameMemory() {
 #endif
 }
 
+// Shrinks `place` in its own proportions where it does not fit in `room`, and centres it there.
+void shrinkInto(SDL_Rect& place, const SDL_Rect& room) {
+    if (place.w <= room.w && place.h <= room.h) return;
+    const float scale = std::min(static_cast<float>(room.w) / place.w, static_cast<float>(room.h) / place.h);
+    place.w = static_cast<int>(place.w * scale);
+    place.h = static_cast<int>(place.h * scale);
+    place.x = room.x + (room.w - place.w) / 2;
+    place.y = room.y + (room.h - place.h) / 2;
+}
+
+// Without a window manager nobody makes a full-screen window larger than the size that it opened at, while SDL takes
+// it to be the screen's size: the picture would be cut and the pointer miss. So it opens over the whole screen.
+// Nor does a window reach past the usable screen: a larger one shrinks to fit, and the picture scales with it.
+SDL_Rect placeWindow(Size size, GlWindow::Kind kind) {
+    SDL_Rect screen{};
+    if (kind == GlWindow::Kind::Fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) return screen;
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                   static_cast<int>(size.height)};
+    if (kind == GlWindow::Kind::Windowed && SDL_GetDisplayUsableBounds(0, &screen) == 0) shrinkInto(place, screen);
+    return place;
+}
+
+// A window manager's frame, which takes room on the screen too, is known only once the window is up and its events
+// are read.
+void fitFrame(SDL_Window* window) {
+    SDL_Rect screen{}, place{};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_PumpEvents();
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0 ||
+        SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        return;
+    }
+    SDL_GetWindowSize(window, &place.w, &place.h);
+    const SDL_Rect room{screen.x + left, screen.y + top, screen.w - left - right, screen.h - top - bottom};
+    if (place.w <= room.w && place.h <= room.h) return;
+    shrinkInto(place, room);
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
+}
+
 SDL_Window* createWindow(const char* title, Size size, GlWindow::Kind kind) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -33,8 +74,10 @@ SDL_Window* createWindow(const char* title, Size size, GlWindow::Kind kind) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind == GlWindow::Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                            static_cast<int>(size.height), flags);
+    const SDL_Rect place = placeWindow(size, kind);
+    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
+    if (window && kind == GlWindow::Kind::Windowed) fitFrame(window);
+    return window;
 }
 
 }  // namespace
