@@ -129,6 +129,13 @@ def task_plaque():
     )
 
 
+def portrait_frame():
+    """A brass rim round a friend's picture. The picture fills 112 of its 128 pixels, so the rim hides the square's
+    corners and the rounded outside fits the round ends of a row."""
+    return group(line(box(8, 8, 112, 112, 16), BRASS, 12), line(box(2, 2, 124, 124, 22), INK, 3),
+                 line(box(14, 14, 100, 100, 10), INK, 2))
+
+
 def marble_band():
     """The fill of the task plaque, and the banner of a finished task: pale, because the game tints it rose and blue."""
     stone = linear("#fff3d6", (0.5, "#f3dfb8"), (0.5, "#ead2a4"), "#d9bb8a")
@@ -165,6 +172,7 @@ def outputs():
     yield picture("speechballoon.png", 768, 320, speech_balloon)
     yield picture("taskprogress.png", 512, 128, task_plaque)
     yield picture("taskprogressbar.png", 64, 128, marble_band)
+    yield picture("portraitframe.png", 128, 128, portrait_frame)
     yield picture("levelbar.png", 768, 72, score_track)
     yield picture("levelbar2.png", 756, 72, score_fill)
     yield picture("fadeout.png", 16, 16, flat, "#040b22")

@@ -1,5 +1,7 @@
 #include "screens/common/Portrait.h"
 
+#include <algorithm>
+
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Spinner.h"
@@ -11,6 +13,9 @@ namespace aiora {
 using namespace engine;
 
 namespace {
+
+// The picture's share of its frame's side; the rim covers the rest, and the square's corners with it.
+constexpr float kPictureShare = 112.0f / 128;
 
 Sprite* createPortraitPlaceholder() {
     Sprite* placeholder = Sprite::create("tabmenunoprofilepic.png");
@@ -30,15 +35,19 @@ Sprite* createPortrait(const std::string& socialId) {
     return picture ? picture : createPortraitPlaceholder();
 }
 
-Sprite* addPortrait(Node* row, Sprite* picture, Vec2 corner, float side) {
-    PU::scaleNodeMaxSize(picture, side, side);
-    picture->setAnchorPoint({0, 0});
-    picture->setPosition(corner);
+Sprite* addPortrait(Node* row, Sprite* picture, Vec2 at, float side, Vec2 anchor) {
+    PU::scaleNodeMaxSize(picture, kPictureShare * side, kPictureShare * side);
+    picture->setAnchorPoint({0.5f, 0.5f});
+    picture->setPosition(at + (Vec2{0.5f, 0.5f} - anchor) * side);
+
+    const auto [w, h] = picture->getContentSize();
+    const float frameSide = std::max(w, h) / kPictureShare;
+    PU::addSpriteMaxSizeNoAspect(picture, "portraitframe.png", w / 2, h / 2, frameSide, frameSide);
     return row->addChild(picture);
 }
 
-Sprite* getPhotoUpdateSprite(Node* row, Vec2 corner, float side) {
-    return addPortrait(row, createPortraitPlaceholder(), corner, side);
+Sprite* getPhotoUpdateSprite(Node* row, Vec2 at, float side) {
+    return addPortrait(row, createPortraitPlaceholder(), at, side);
 }
 
 }  // namespace aiora
