@@ -14,9 +14,6 @@ using namespace engine;
 
 namespace {
 
-// The picture's share of its frame's side; the rim covers the rest, and the square's corners with it.
-constexpr float kPictureShare = 112.0f / 128;
-
 Sprite* createPortraitPlaceholder() {
     Sprite* placeholder = Sprite::create("tabmenunoprofilepic.png");
     const auto [w, h] = placeholder->getContentSize();
@@ -35,14 +32,17 @@ Sprite* createPortrait(const std::string& socialId) {
     return picture ? picture : createPortraitPlaceholder();
 }
 
+void addPortraitRim(Sprite* picture) {
+    const auto [w, h] = picture->getContentSize();
+    const float side = std::max(w, h) / kPortraitShare;
+    PU::addSpriteMaxSizeNoAspect(picture, "portraitframe.png", w / 2, h / 2, side, side);
+}
+
 Sprite* addPortrait(Node* row, Sprite* picture, Vec2 at, float side, Vec2 anchor) {
-    PU::scaleNodeMaxSize(picture, kPictureShare * side, kPictureShare * side);
+    PU::scaleNodeMaxSize(picture, kPortraitShare * side, kPortraitShare * side);
     picture->setAnchorPoint({0.5f, 0.5f});
     picture->setPosition(at + (Vec2{0.5f, 0.5f} - anchor) * side);
-
-    const auto [w, h] = picture->getContentSize();
-    const float frameSide = std::max(w, h) / kPictureShare;
-    PU::addSpriteMaxSizeNoAspect(picture, "portraitframe.png", w / 2, h / 2, frameSide, frameSide);
+    addPortraitRim(picture);
     return row->addChild(picture);
 }
 
