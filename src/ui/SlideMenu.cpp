@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "ui/Audio.h"
 #include "ui/ISlideMenuListener.h"
 #include "ui/PU.h"
@@ -149,10 +151,32 @@ void SlideMenu::placeSlide(Node& slide, float distance) {
 }
 
 void SlideMenu::shadeSlide(Node& slide, float remoteness) const {
+    if (fadeUnselectedWords_) {
+        for (Node* node : slide.listFrontToBack()) {
+            if (dynamic_cast<Label*>(node)) node->setOpacity(255 * (1 - remoteness));
+        }
+    }
     if (!dynamic_cast<Sprite*>(&slide)) return;
     const float level = 255 - kShadeDepth * remoteness;
     if (darkenUnselected_) slide.setColor({level, level, level});
     if (fadeUnselected_) slide.setOpacity(level);
+}
+
+void SlideMenu::visit(Canvas& canvas) {
+    if (!isVisible()) return;
+    std::vector<std::pair<float, Node*>> slides;
+    float index = 0;
+    for (Node* slide : getChildren()) slides.emplace_back(std::abs(index++ - position_), slide);
+    std::ranges::stable_sort(slides, std::greater{}, &std::pair<float, Node*>::first);
+
+    const std::optional<Rect> outerClip = canvas.getClip();
+    canvas.setClip(outerClip ? outerClip->intersection(getClipRect()) : getClipRect());
+    const Affine outer = canvas.getTransform();
+    canvas.setTransform(outer * getTransformToParent());
+    draw(canvas);
+    for (const auto& [remoteness, slide] : slides) slide->visit(canvas);
+    canvas.setTransform(outer);
+    canvas.setClip(outerClip);
 }
 
 // Only the two ends clip: what a slide carries may stick out at the sides.

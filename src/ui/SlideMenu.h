@@ -36,12 +36,16 @@ public:
     void disable() { enabled_ = false; }
     void setDarkenUnselected(bool darken) { darkenUnselected_ = darken; }
     void setFadeUnselected(bool fade) { fadeUnselected_ = fade; }
+    // Words on a slide away from the centre, which the carousel's ends would cut, fade as it leaves the centre.
+    void setFadeUnselectedWords(bool fade) { fadeUnselectedWords_ = fade; }
     void setSoundEnabled(bool enabled) { soundEnabled_ = enabled; }
 
     void update(float dt) override;
     void onTouchesBegan(engine::Touches touches) override;
     void onTouchesMoved(engine::Touches touches) override;
     void onTouchesEnded(engine::Touches touches) override;
+    // The slide nearest the centre is drawn last, over its neighbours; the child order stays the slides' order.
+    void visit(engine::Canvas& canvas) override;
 
 protected:
     engine::Rect getClipRect() const override;
@@ -84,6 +88,7 @@ private:
     bool singleAxis_ = false;
     bool darkenUnselected_ = false;
     bool fadeUnselected_ = false;
+    bool fadeUnselectedWords_ = false;
     Animation animation_;
 
     bool enabled_ = true;

@@ -8,7 +8,7 @@ from kit.palette import GOLD, INK, MARBLE, SKY, TERRACOTTA, TURQUOISE, WHITE, hi
 from kit.shapes import box, oval, polygon, polyline, star
 from kit.svg import cel, clip, fill, group, line, linear, meander, mirrored, outlined, place, radial
 from pictures.interface.emblems import laurel, volute
-from pictures.interface.style import ABYSS, AZURE, BRASS, DEEP, GRASS, sunburst
+from pictures.interface.style import ABYSS, BRASS, DEEP, GRASS, sunburst
 
 SEA_GLOW = radial((0, "#2478c2"), (0.6, DEEP), (1, "#0e366e"), centre=(0.5, 0.42), radius=0.75)
 
@@ -116,16 +116,24 @@ def speech_balloon():
 
 
 def task_plaque():
-    """A pediment over the slot, 368 by 62, that the game fills in thirds."""
+    """A pediment over the slot, 368 by 62, that the game fills in thirds: notches under the slot mark them, and the
+    plinth ends inside the picture, which stands on the screen's bottom edge."""
     slot = box(72, 58.5, 368, 62, 3)
     branch = place(laurel(62, 104, 204, 4, 28), 92, 62)
     return group(
         mirrored(branch, 256), cel(polygon("256,12 452,52 60,52", 6), MARBLE, depth=3),
         fill(polygon("256,21 386,47 126,47", 3), TERRACOTTA), cel(star(256, 33, 15, 7.5, radius=2), GOLD, depth=2,
                                                                   outline=2),
-        cel(box(62, 50, 388, 90, 8), MARBLE, depth=3), outlined(slot, linear(ABYSS, DEEP), 2.5),
-        line([polyline([(72 + 368 * i / 3, 62), (72 + 368 * i / 3, 117)]) for i in (1, 2)], AZURE, 2, opacity=0.5),
+        cel(box(62, 50, 388, 75, 8), MARBLE, depth=3), outlined(slot, linear(ABYSS, DEEP), 2.5),
+        fill([polygon(f"{x - 5},125 {x + 5},125 {x},120") for x in (72 + 368 / 3, 72 + 736 / 3)], GOLD),
     )
+
+
+def portrait_frame():
+    """A brass rim round a friend's picture. The picture fills 112 of its 128 pixels, so the rim hides the square's
+    corners and the rounded outside fits the round ends of a row."""
+    return group(line(box(8, 8, 112, 112, 16), BRASS, 12), line(box(2, 2, 124, 124, 22), INK, 3),
+                 line(box(14, 14, 100, 100, 10), INK, 2))
 
 
 def marble_band():
@@ -164,6 +172,7 @@ def outputs():
     yield picture("speechballoon.png", 768, 320, speech_balloon)
     yield picture("taskprogress.png", 512, 128, task_plaque)
     yield picture("taskprogressbar.png", 64, 128, marble_band)
+    yield picture("portraitframe.png", 128, 128, portrait_frame)
     yield picture("levelbar.png", 768, 72, score_track)
     yield picture("levelbar2.png", 756, 72, score_fill)
     yield picture("fadeout.png", 16, 16, flat, "#040b22")

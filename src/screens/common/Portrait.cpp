@@ -1,5 +1,7 @@
 #include "screens/common/Portrait.h"
 
+#include <algorithm>
+
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Spinner.h"
@@ -30,15 +32,22 @@ Sprite* createPortrait(const std::string& socialId) {
     return picture ? picture : createPortraitPlaceholder();
 }
 
-Sprite* addPortrait(Node* row, Sprite* picture, Vec2 corner, float side) {
-    PU::scaleNodeMaxSize(picture, side, side);
-    picture->setAnchorPoint({0, 0});
-    picture->setPosition(corner);
+void addPortraitRim(Sprite* picture) {
+    const auto [w, h] = picture->getContentSize();
+    const float side = std::max(w, h) / kPortraitShare;
+    PU::addSpriteMaxSizeNoAspect(picture, "portraitframe.png", w / 2, h / 2, side, side);
+}
+
+Sprite* addPortrait(Node* row, Sprite* picture, Vec2 at, float side, Vec2 anchor) {
+    PU::scaleNodeMaxSize(picture, kPortraitShare * side, kPortraitShare * side);
+    picture->setAnchorPoint({0.5f, 0.5f});
+    picture->setPosition(at + (Vec2{0.5f, 0.5f} - anchor) * side);
+    addPortraitRim(picture);
     return row->addChild(picture);
 }
 
-Sprite* getPhotoUpdateSprite(Node* row, Vec2 corner, float side) {
-    return addPortrait(row, createPortraitPlaceholder(), corner, side);
+Sprite* getPhotoUpdateSprite(Node* row, Vec2 at, float side) {
+    return addPortrait(row, createPortraitPlaceholder(), at, side);
 }
 
 }  // namespace aiora

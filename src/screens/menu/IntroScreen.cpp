@@ -74,8 +74,12 @@ constexpr Vec2 kCrossFadePan{0.4f, 1};
 
 void holdStill(const Shot&) {}
 
-void roamAndPullBack(const Shot& shot) {
+void frameTheHarbour(const Shot& shot) {
     shot.startAt(1.4f, {1, -1});
+}
+
+void roamAndPullBack(const Shot& shot) {
+    frameTheHarbour(shot);
     shot.at(2.1f, act::sequence({shot.panTo(5.1f, 1.4f, {-0.4f, 0.1f}), act::delay(1.5f), shot.panTo(2.5f, 1.4f, {})}));
     shot.at(8.7f, shot.zoomTo(2.5f, 1));
 }
@@ -121,6 +125,7 @@ constexpr std::array<Picture, IntroScreen::kPictureCount> INTRO_IMAGES{{
     {"intro/6_512x1024.jpg", 5.0f, closeInAndFadeOut},
 }};
 constexpr int kCrossFadingPicture = 4;
+constexpr float kLeadInFadeSeconds = 1;
 
 ActionPtr handHeldShake() {
     struct Jolt {
@@ -155,6 +160,7 @@ IntroScreen::IntroScreen(MenuSceneQuellara* menu) : menu_(menu) {
     PU::addSpriteMaxSizeNoAspect(this, "whitebg.png", -0.02f * w, -0.02f * h, 1.1f * w, 1.1f * h, 0, 0, kBackdropZ)
         ->setColor(kBlack);
     addPictures();
+    showFirstPageStill();
     addBackdrop(this, "intro/introvignette.png", 255, kVignetteZ);
     scheduleUpdate();
 }
@@ -175,6 +181,15 @@ void IntroScreen::addPictures() {
         PU::scaleNodeToCover(pictures_[i], w, h)->setPosition(w / 2, h / 2);
         pictures_[i]->setVisible(false);
     }
+}
+
+// The lead-in waits for the music, and the first page rises out of the dark meanwhile, where its camera will start.
+void IntroScreen::showFirstPageStill() {
+    Sprite* page = pictures_[1];
+    frameTheHarbour(Shot(*page, getContentSize(), INTRO_IMAGES[1].seconds));
+    page->setVisible(true);
+    page->setOpacity(0);
+    page->runAction(act::fadeIn(kLeadInFadeSeconds));
 }
 
 void IntroScreen::show() {

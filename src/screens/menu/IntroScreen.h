@@ -37,6 +37,7 @@ public:
 private:
     void addSkipButton();
     void addPictures();
+    void showFirstPageStill();
     void showNextPic();
     void bringUpNextPicture();
     void runMoveActionToCurrentPic();

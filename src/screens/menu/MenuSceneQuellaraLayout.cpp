@@ -178,6 +178,7 @@ void MenuSceneQuellara::addLevelCarousel() {
     levelMenu_ = SlideMenu::create(0.1f * width, 0.22f * height, 0.7f * width, 0.68f * height, this, kLevelCarousel);
     levelLayer_->addChild(levelMenu_, kCarouselZ);
     levelMenu_->setDarkenUnselected(true);
+    levelMenu_->setFadeUnselectedWords(true);
     updateLevelMenu();
     levelMenu_->activate(false, 42, 0.8f, 0.7f, false);
     // The kids level has no card.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "model/Character.h"
@@ -14,6 +16,7 @@
 #include "ui/Localization.h"
 #include "ui/Motion.h"
 #include "ui/PU.h"
+#include "ui/PlomButton.h"
 
 namespace aiora {
 
@@ -24,6 +27,8 @@ namespace {
 enum ZOrder { kPictureZ = -1, kCaptionZ = 2 };
 
 constexpr Size kCharacterSlide{370, 512};
+// Between a level's name and its trophy, in the card's widths.
+constexpr float kNameGap = 0.02f;
 
 void addNotice(Node* slide, float xShare, Vec2 fraction) {
     const auto [w, h] = slide->getContentSize();
@@ -31,11 +36,19 @@ void addNotice(Node* slide, float xShare, Vec2 fraction) {
     notice->runAction(act::repeatForever(thereAndBack(act::scaleBy(0.4f, 1.3f, 1.6f))));
 }
 
-void addLeaderboardButton(Node* card, const LevelCardOptions& options) {
+Node* addLeaderboardButton(Node* card, const LevelCardOptions& options) {
     const auto [w, h] = card->getContentSize();
     const Vec2 fraction = PU::isSmallFont() ? Vec2(0.23f, 0.35f) : Vec2(0.1f, 0.25f);
-    addImageButton(card, "buttons/leaderboards4.png", {0.95f * w, 0.9f * h}, fraction, options.listener,
-                   options.leaderboardButtonId);
+    return addImageButton(card, "buttons/leaderboards4.png", {0.95f * w, 0.9f * h}, fraction, options.listener,
+                          options.leaderboardButtonId);
+}
+
+// The name is centred on the card's top edge, and stops short of the trophy at its right end.
+void addLevelName(Node* card, const std::string& name, const Node* trophy) {
+    const auto [w, h] = card->getContentSize();
+    const float trophyLeft = trophy->getPositionX() - PU::getW(trophy) / 2;
+    const float width = std::min(0.8f * w, 2 * (trophyLeft - w / 2) - kNameGap * w);
+    PU::addLabelCentered(card, name, w / 2, h, width, 0.36f * h, 0.5f, 0.5f, kCaptionZ);
 }
 
 void createScoreBar(Node* card, const LevelItem& level) {
@@ -97,11 +110,11 @@ Node* createPetSlide(const Pet& pet, bool petsLocked, bool pointedOut) {
 Node* createLevelCard(const LevelItem& level, const LevelCardOptions& options) {
     Sprite* card = Sprite::create(fmt::format("level{}/level_menu.jpg", static_cast<int>(level.getLevelId())));
     const auto [w, h] = card->getContentSize();
-    PU::addLabelCentered(card, level.getName(), w / 2, h, 0.8f * w, 0.36f * h, 0.5f, 0.5f, kCaptionZ);
+    const Node* trophy = addLeaderboardButton(card, options);
+    addLevelName(card, level.getName(), trophy);
     if (!options.kidsMode && !level.isUnlocked()) {
         rockForever(PU::addSprite(card, "lock.png", 0.1f * w, 0.7f * h, 0.4f, 0.6f, 0.65f, 0.8f), -20);
     }
-    addLeaderboardButton(card, options);
     if (!options.kidsMode) createScoreBar(card, level);
     if (options.pointedOut) addNotice(card, 0.1f, {0.1f, 0.5f});
     return card;

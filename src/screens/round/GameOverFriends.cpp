@@ -11,6 +11,7 @@
 #include "model/SettingsPlayer.h"
 #include "screens/common/Backdrop.h"
 #include "screens/common/Buttons.h"
+#include "screens/common/Names.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Portrait.h"
 #include "screens/common/Spinner.h"
@@ -91,6 +92,7 @@ void GameOverQuellara::updateFriendsPanel() {
     if (!friendsState_.loggedIn) {
         addFriendsTile(kLoginTile, "facebook_button.png", "loginfaboedesc4");
         addFakeFriendRows();
+        giveNamesOneSize(leftHalf_);
         hideRightHalf();
         return;
     }
@@ -100,6 +102,7 @@ void GameOverQuellara::updateFriendsPanel() {
     }
 
     const int rows = addRealFriendRows();
+    giveNamesOneSize(leftHalf_);
     if (videoOffer_) {
         addFriendsTile(kVideoTile, "vungleplay.png", "vungleadtext");
     } else if (rows > 1) {
@@ -175,14 +178,14 @@ void GameOverQuellara::addFriendRow(int row, const std::string& text, Sprite* pi
     const float pictureX = pad + 0.2f * height;
     const float labelX = pictureX + pictureSize + pad;
     const float labelHeight = height - 2 * pad;
-    Node* label = PU::addLabelTTF(leftHalf_, text, "verdana", 60, labelX, top - labelHeight / 2,
-                                  width - labelX - 0.2f * height, labelHeight, 0, 0.5f);
+    Node* label = addNameLabel(leftHalf_, text, 60, {labelX, top - labelHeight / 2},
+                               {width - labelX - 0.2f * height, labelHeight}, {0, 0.5f});
     if (highlighted) {
         label->runAction(
             act::repeatForever(act::sequence({act::tintTo(0.6f, kHighlightYellow), act::tintTo(0.6f, kWhite)})));
     }
 
-    addPortrait(leftHalf_, picture, {pictureX, top - pad / 4}, pictureSize)->setAnchorPoint({0, 1});
+    addPortrait(leftHalf_, picture, {pictureX, top - pad / 4}, pictureSize, {0, 1});
 }
 
 void GameOverQuellara::addFriendsTile(ButtonId id, const std::string& icon, const std::string& textKey) {

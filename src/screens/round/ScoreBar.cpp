@@ -11,6 +11,7 @@
 #include "model/LevelItem.h"
 #include "model/Pet.h"
 #include "model/SettingsPlayer.h"
+#include "screens/common/Portrait.h"
 #include "services/scores/PictureDataHolder.h"
 #include "ui/PU.h"
 
@@ -131,6 +132,9 @@ void ScoreBar::addFriendMarkers() {
     for (const ScoreDataForGame& entry : friends_) {
         Sprite* picture = settings().getPictureDataHolder()->createSpriteForFaboID(entry);
         addIconToScoreBar(picture, std::min(entry.score, maximum_), z++, COLOR::BLUE);
+        // A friend's photograph is square; the rim rounds it, as in every list of friends.
+        PU::scaleNodeMaxSizeNoAspect(picture, kPortraitShare * iconSize(), kPortraitShare * iconSize());
+        addPortraitRim(picture);
         friendSprites_.push_back(picture);
     }
 }

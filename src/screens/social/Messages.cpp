@@ -222,7 +222,9 @@ void Messages::unknownMessage(const PlomMsg&) {
 
 void Messages::addLoadingSprite() {
     loadingTimer_ = kSpinnerSeconds;
-    if (!loadingSprite_) loadingSprite_ = addBusySpinner(this, kSpinnerZ);
+    if (loadingSprite_) return;
+    const auto [w, h] = getContentSize();
+    loadingSprite_ = addSpinner(this, loadingSpot_.x, loadingSpot_.y, loadingSize_ / w, loadingSize_ / h, kSpinnerZ);
 }
 
 }  // namespace aiora

@@ -70,6 +70,9 @@ private:
     engine::Node* contentLayer_ = nullptr;
     engine::Node* closeButton_ = nullptr;
     engine::Node* loadingSprite_ = nullptr;
+    // The wheel waits on the title's left end, where it hides no row, as big as the title is high.
+    engine::Vec2 loadingSpot_;
+    float loadingSize_ = 0;
     float loadingTimer_ = -1;
     int page_ = 0;
     bool pressable_ = true;

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "model/Character.h"
 #include "screens/common/Buttons.h"
+#include "screens/common/Names.h"
 #include "screens/common/Portrait.h"
 #include "screens/common/Spinner.h"
 #include "screens/social/Messages.h"
@@ -58,6 +59,7 @@ void Messages::updateMessages() {
 
     const auto [w, h] = getContentSize();
     addTitle();
+    if (loadingSprite_) loadingSprite_->setPosition(loadingSpot_);
     if (totalPages() > 1) {
         // The play picture points right: the next page keeps it so, the previous one turns it round.
         addPageButton(kPreviousPageButton, 0.4f * w, 180, page_ > 0);
@@ -71,6 +73,7 @@ void Messages::updateMessages() {
     }
     if (rows <= kMostRowsWithSocialButton) addSocialButton();
     for (int row = 0; row < rows; ++row) addRow(settings_->getMsgStore()->getMessages()[first + row], row);
+    giveNamesOneSize(contentLayer_);
 }
 
 void Messages::addTitle() {
@@ -83,6 +86,8 @@ void Messages::addTitle() {
         PU::getSizeInPixels(PU::addLabel(contentLayer_, text, w / 2, y, 0.8f * w, 0.14f * h, 0.5f, 0.5f, 5));
     PU::addCappedXBg(contentLayer_, "buttons/titlebg2.png", 62, w / 2, y, title.width + title.height,
                      1.2f * title.height, 0.5f, 0.5f, 4);
+    loadingSpot_ = {(w - title.width - title.height) / 2, y};
+    loadingSize_ = title.height;
 
     if (builtServerState_ != MSGS_UPDATING) return;
     startAtRandomAngle(
@@ -139,7 +144,7 @@ void Messages::addRow(const PlomMsg& message, int row) {
 
     Node* face = PU::addNode(nullptr, 0, 0, width, height);
     PU::addCappedXBg(face, "titlebg.png", 56, 0, 0, width, innerHeight, 0, 0);
-    PU::addLabelTTF(face, text, "verdana", 60, textX, height / 2, width - textX - iconWidth, innerHeight, 0, 0.5f);
+    addNameLabel(face, text, 60, {textX, height / 2}, {width - textX - iconWidth, innerHeight}, {0, 0.5f});
     PU::addSpriteMaxSize(face, look.icon, width - iconWidth / 2, height / 2 - margin, iconWidth, innerHeight);
 
     rowSenderIds_[row] = message.senderId;

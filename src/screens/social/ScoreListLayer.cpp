@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "screens/common/Buttons.h"
+#include "screens/common/Names.h"
 #include "screens/common/Spinner.h"
 #include "screens/social/ScoreList.h"
 #include "screens/social/ScoreListRow.h"
@@ -101,6 +102,7 @@ void ScoreListLayer::updateRows() {
     }
 
     const int count = takeOverRows();
+    giveNamesOneSize(contentNode_);
     const float height = getContentSize().height;
     scrollRange_ = count == 1 ? 0 : count * kRowStep * height - height;
     if (scoreType_ == SCORE_FRIENDS && count > 0) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/Settings.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "game/round/TutorialHandler.h"
 #include "model/Character.h"
 #include "model/ConsumableItem.h"
@@ -133,6 +135,18 @@ TEST_F(MenuSceneQuellaraTest, TheShopThatFollowsTheComicWithoutLivesDoesNotStart
     ASSERT_NE(shown<ShopMenu>(), nullptr);
     shown<ShopMenu>()->playButtonFromTaskListPressed();
     EXPECT_EQ(settings()->getCurrentLevel(), LEVEL_1);
+}
+
+TEST_F(MenuSceneQuellaraTest, TheComicOpensOnItsFirstPageAndNotOnBlack) {
+    menu->showIntroScreen();
+    frames(90);
+    const Texture* firstPage = TextureCache::get().load("intro/1_512x1024.jpg");
+    const auto shows = [firstPage](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        return sprite && sprite->getTexture() == firstPage && sprite->isVisibleWithAncestors() &&
+               sprite->getOpacity() == 255;
+    };
+    EXPECT_TRUE(std::ranges::any_of(Director::get().getRunningScene()->listFrontToBack(), shows));
 }
 
 TEST_F(MenuSceneQuellaraTest, AKidsPlayThatOnlyPutsTheCarouselBackLeavesKidsModeOff) {

@@ -1,4 +1,5 @@
 #include "app/Settings.h"
+#include "engine/text/SystemLabel.h"
 #include "model/Character.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/MenuSceneQuellara.h"
@@ -69,6 +70,21 @@ TEST_F(MessagesTest, TheSentenceNamesTheSenderAndTheGift) {
     std::string coins = Localization::getStrReplace("gaveitem", "%d", "200 " + Localization::getStr("coins"));
     Localization::replaceAllInPlace(coins, "%name%", "Ariadne %d");
     EXPECT_TRUE(showsText(coins)) << coins;
+}
+
+TEST_F(MessagesTest, EveryRowOfAPageWritesAtOneSize) {
+    Messages* inbox = openInbox(0, MESSAGE_COINS_GIFT);
+    settings()->getMsgStore()->addNewMessages(
+        {{"1", "", "4711", "Io", "me", MESSAGE_LIFE_GIFT, ""},
+         {"2", "", "4712", "Kassiopeia Andromeda Euphrosyne", "me", MESSAGE_COINS_GIFT, ""}});
+    frames();
+
+    std::vector<float> scales;
+    for (engine::Node* node : inbox->listFrontToBack()) {
+        if (dynamic_cast<engine::SystemLabel*>(node)) scales.push_back(node->getScale());
+    }
+    ASSERT_EQ(scales.size(), 2);
+    EXPECT_FLOAT_EQ(scales[0], scales[1]);
 }
 
 }  // namespace
