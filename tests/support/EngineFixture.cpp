@@ -68,6 +68,10 @@ void EngineFixture::frames(int count) {
 }
 
 void EngineFixture::advanceClock(double seconds) {
+    simulatePassingTime(seconds);
+}
+
+void EngineFixture::setClockBy(double seconds) {
     simulateWallTime(wallTime() + seconds);
 }
 

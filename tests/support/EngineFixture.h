@@ -38,7 +38,10 @@ protected:
     engine::Scene* stage();
 
     void frames(int count = 1);
+    // Lets time pass.
     void advanceClock(double seconds);
+    // Sets the wall clock forward or back, as a user would, while no time passes.
+    void setClockBy(double seconds);
     // In window points; each runs the frame that delivers it.
     void down(engine::Vec2 point);
     void move(engine::Vec2 point);
