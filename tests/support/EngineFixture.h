@@ -24,6 +24,7 @@ struct AudioRecord {
 };
 
 // An engine with no display and no sound, on the real resources, a fresh data folder and a clock that the frames move.
+// It leaves the process as it found it, since a test program runs every test in one process.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr engine::Size kWindow{1280, 720};
@@ -56,6 +57,7 @@ protected:
 private:
     void touch(engine::TouchPhase phase, engine::Vec2 point);
 
+    std::string languageCode_;
     engine::TemporaryFolder data_;
     std::unique_ptr<engine::Engine> engine_;
 };
