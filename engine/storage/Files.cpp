@@ -162,4 +162,9 @@ std::vector<std::string> missingNames() {
     return {missing.begin(), missing.end()};
 }
 
+void forgetMissing() {
+    const std::scoped_lock guard(missingLock);
+    missing.clear();
+}
+
 }  // namespace engine

@@ -32,5 +32,7 @@ void reportMissing(std::string_view name);
 // Notes it without a log line, for what the game expects to go missing now and then.
 void noteMissing(std::string_view name);
 std::vector<std::string> missingNames();
+// Starts the record afresh, so that a test leaves none of its names to the next.
+void forgetMissing();
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "engine/storage/Files.h"
 
@@ -39,7 +40,13 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view file) {
     if (const auto found = cache.find(file); found != cache.end()) return found->second;
     const auto description = readResource(file);
     if (!description) return nullptr;
-    return cache[std::string(file)] = std::make_shared<BitmapFont>(*description, file);
+    auto font = std::make_shared<const BitmapFont>(*description, file);
+    // A damaged description names no page, and would be told as a picture without a name.
+    if (font->pageFile_ == pathBeside(file, "") || font->glyphs_.empty()) {
+        reportMissing(file);
+        return nullptr;
+    }
+    return cache[std::string(file)] = std::move(font);
 }
 
 BitmapFont::BitmapFont(std::string_view description, std::string_view file) {

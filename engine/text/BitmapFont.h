@@ -17,7 +17,7 @@ public:
         int xOffset = 0, yOffset = 0, xAdvance = 0;
     };
 
-    // Read once per file name. Null when the file cannot be read; a later call tries again.
+    // Read once per file name. Null when the file cannot be read or is damaged; a later call tries again.
     static std::shared_ptr<const BitmapFont> load(std::string_view file);
     // The page's file name is taken to lie beside `file`.
     BitmapFont(std::string_view description, std::string_view file);

@@ -1,8 +1,8 @@
 #include "model/LivesHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "engine/core/WallClock.h"
 #include "engine/storage/UserDefaults.h"
 #include "model/ILivesInFileCallback.h"
 #include "model/Saturate.h"
@@ -21,10 +21,6 @@ constexpr int kNever = -1;
 
 constexpr char kNextVideoLifeKey[] = "sett_vrffdgs";
 constexpr char kVideosWatchedKey[] = "sett_vrvva";
-
-int secondsFromNow(int seconds) {
-    return saturatedSum(wallSeconds(), seconds);
-}
 
 void storeInt(const char* key, int value, bool flush) {
     UserDefaults::get().setInt(key, value);
@@ -61,6 +57,16 @@ void LivesHandler::incrementLife() {
     setLives(lives_ + 1);
 }
 
+std::int64_t LivesHandler::now() const {
+    // A clock that was set back must not make the player wait longer than one life takes.
+    if (!hasMaxLives()) clock_.catchUp(std::int64_t{nextLifeAt_} - kSecondsPerLife);
+    return clock_.now();
+}
+
+int LivesHandler::secondsFromNow(int seconds) const {
+    return saturatedSum(now(), seconds);
+}
+
 void LivesHandler::decreaseLife() {
     if (hasMaxLives()) {
         nextLifeAt_ = secondsFromNow(kSecondsPerLife);
@@ -72,10 +78,8 @@ void LivesHandler::decreaseLife() {
 bool LivesHandler::updateDoTimeCheck() {
     if (hasMaxLives()) return false;
 
-    // A clock that was set back must not make the player wait longer than one life takes.
-    nextLifeAt_ = std::min(nextLifeAt_, secondsFromNow(kSecondsPerLife));
     const int livesBefore = lives_;
-    while (nextLifeAt_ <= wallSeconds() && !hasMaxLives()) {
+    while (nextLifeAt_ <= now() && !hasMaxLives()) {
         nextLifeAt_ = saturatedSum(nextLifeAt_, kSecondsPerLife);
         setNextlifeAt_ToDisk(nextLifeAt_, false);
         incrementLife();
@@ -84,7 +88,7 @@ bool LivesHandler::updateDoTimeCheck() {
 }
 
 void LivesHandler::getHeartTime(int& minutes, int& seconds) const {
-    const int timeLeft = hasMaxLives() ? 0 : saturated(nextLifeAt_ - wallSeconds());
+    const int timeLeft = hasMaxLives() ? 0 : saturated(nextLifeAt_ - now());
     minutes = timeLeft / 60;
     seconds = timeLeft % 60;
 }
@@ -92,7 +96,7 @@ void LivesHandler::getHeartTime(int& minutes, int& seconds) const {
 bool LivesHandler::canUseVungleForLife() {
     if (hasMaxLives()) return false;
     nextVideoLifeAt_ = std::min(nextVideoLifeAt_, secondsFromNow(kSecondsPerVideoLife));
-    return wallSeconds() >= nextVideoLifeAt_;
+    return now() >= nextVideoLifeAt_;
 }
 
 void LivesHandler::vungleVideoWatched() {

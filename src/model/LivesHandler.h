@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "model/SteadyWallClock.h"
+
 namespace aiora {
 
 class ILivesInFileCallback;
@@ -41,8 +45,12 @@ public:
 
 private:
     void setLives(int lives);
+    // The wall clock, with what it was set back taken out.
+    std::int64_t now() const;
+    int secondsFromNow(int seconds) const;
 
     ILivesInFileCallback* storage_;
+    mutable SteadyWallClock clock_;
     int lives_ = 0;
     int nextLifeAt_ = -1;
     int nextVideoLifeAt_ = -1;

@@ -9,11 +9,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 
-// Keeps the graphics driver loaded, so that the leak checker can still tell which memory is the driver's own.
-extern "C" int dlclose(void* /*library*/) noexcept {
-    return 0;
-}
-
 namespace engine {
 namespace {
 

@@ -47,9 +47,40 @@ TEST_F(Lives, OneComesEveryHalfHourAlsoWhileTheGameIsClosed) {
 
 TEST_F(Lives, AClockSetBackCostsNoMoreThanOneWait) {
     spend(1);
-    advanceClock(-7200);
-    lives()->updateDoTimeCheck();
+    advanceClock(600);
+    for (double set : {-7200.0, -1e12}) {
+        setClockBy(set);
+        lives()->updateDoTimeCheck();
+        EXPECT_EQ(timeToNextLife(), std::pair(20, 0)) << set;
+    }
+
+    // Set back while the game was closed, the stored time lies far ahead.
+    restart();
     EXPECT_EQ(timeToNextLife(), std::pair(30, 0));
+    advanceClock(1800);
+    EXPECT_TRUE(lives()->updateDoTimeCheck());
+}
+
+TEST_F(Lives, AClockSetBackAndForwardAgainGivesNoLifeEarly) {
+    spend(11);
+    for (int i = 0; i < 8; ++i) {
+        for (double set : {-1799.0, 1799.0}) {
+            setClockBy(set);
+            advanceClock(1);
+            lives()->updateDoTimeCheck();
+        }
+    }
+    EXPECT_EQ(lives()->getLivesRemaining(), 0);
+    EXPECT_EQ(timeToNextLife(), std::pair(29, 44));
+
+    setClockBy(-7200);
+    restart();
+    EXPECT_EQ(timeToNextLife(), std::pair(30, 0));
+    advanceClock(1800);
+    EXPECT_TRUE(lives()->updateDoTimeCheck());
+    setClockBy(7200);
+    EXPECT_FALSE(lives()->updateDoTimeCheck());
+    EXPECT_EQ(lives()->getLivesRemaining(), 1);
 }
 
 TEST_F(Lives, AVideoGivesOneADay) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/storage/Files.h"
@@ -35,7 +36,7 @@ private:
 
 }  // namespace
 
-EngineFixture::EngineFixture() {
+EngineFixture::EngineFixture() : languageCode_(deviceLanguageCode()) {
     simulateWallTime(kStartTime);
     restartEngine();
 }
@@ -43,6 +44,8 @@ EngineFixture::EngineFixture() {
 EngineFixture::~EngineFixture() {
     engine_.reset();
     simulateWallTime({});
+    setDeviceLanguageCode(languageCode_);
+    forgetMissing();
 }
 
 void EngineFixture::restartEngine(Size window) {
@@ -68,6 +71,10 @@ void EngineFixture::frames(int count) {
 }
 
 void EngineFixture::advanceClock(double seconds) {
+    simulatePassingTime(seconds);
+}
+
+void EngineFixture::setClockBy(double seconds) {
     simulateWallTime(wallTime() + seconds);
 }
 

@@ -24,6 +24,7 @@ struct AudioRecord {
 };
 
 // An engine with no display and no sound, on the real resources, a fresh data folder and a clock that the frames move.
+// It leaves the process as it found it, since a test program runs every test in one process.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr engine::Size kWindow{1280, 720};
@@ -38,7 +39,10 @@ protected:
     engine::Scene* stage();
 
     void frames(int count = 1);
+    // Lets time pass.
     void advanceClock(double seconds);
+    // Sets the wall clock forward or back, as a user would, while no time passes.
+    void setClockBy(double seconds);
     // In window points; each runs the frame that delivers it.
     void down(engine::Vec2 point);
     void move(engine::Vec2 point);
@@ -53,6 +57,7 @@ protected:
 private:
     void touch(engine::TouchPhase phase, engine::Vec2 point);
 
+    std::string languageCode_;
     engine::TemporaryFolder data_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -6,8 +6,10 @@
 #include "engine/text/Label.h"
 #include "game/round/GameScene.h"
 #include "game/round/Tutorial.h"
+#include "game/round/TutorialHandler.h"
 #include "model/SettingsPlayer.h"
 #include "ui/LoadingScene.h"
+#include "ui/Localization.h"
 #include "ui/PlomButton.h"
 
 namespace testing_support {
@@ -27,6 +29,9 @@ GameFixture::GameFixture() {
 
 GameFixture::~GameFixture() {
     stopGame();
+    Localization::unload();
+    TutorialHandler::showTutorialTemporarily = false;
+    Settings::doNotShowFullscreenAdInNextResume = false;
 }
 
 void GameFixture::restart(engine::Size window) {

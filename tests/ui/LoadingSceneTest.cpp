@@ -3,15 +3,21 @@
 #include "engine/scene/Director.h"
 #include "support/EngineFixture.h"
 #include "ui/LoadingScene.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 namespace {
 
 using namespace engine;
-using LoadingSceneTest = testing_support::EngineFixture;
+// The scene loads the texts of the loading screen.
+class LoadingSceneTest : public testing_support::EngineFixture {
+protected:
+    ~LoadingSceneTest() override { Localization::unload(); }
+};
 
 TEST_F(LoadingSceneTest, ItNeedsNoSettingsAndBuildsItsSceneOnceAfterBeingSeen) {
-    static int built = 0;
+    static int built;
+    built = 0;
     Director& director = Director::get();
     director.runWithScene(LoadingScene::scene([] { return ++built, Scene::create(); }));
     frames(2);

@@ -108,7 +108,7 @@ void Monkey::pressBack() {
 void Monkey::switchAway() {
     Director::get().enterBackground();
     rig_.frames();
-    if (below(4) == 0) simulateWallTime(wallTime() + below(7200));
+    if (below(4) == 0) simulatePassingTime(below(7200));
     Director::get().enterForeground();
 }
 

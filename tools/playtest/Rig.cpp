@@ -39,7 +39,7 @@ void Rig::frames(int count) {
     Director& director = Director::get();
     for (int i = 0; i < count; ++i) {
         const double interval = director.getFrameInterval();
-        simulateWallTime(wallTime() + interval);
+        simulatePassingTime(interval);
 
         const Clock::time_point start = Clock::now();
         director.frame(static_cast<float>(interval));
