@@ -31,6 +31,7 @@ void HeadsUpDisplay::withdraw() {
     rocketHint->setVisible(false);
     magnet.hide();
     powerRope.hide();
+    banner.withdraw();
 }
 
 // The rocket hint and the boost gauges come back with the next frame, if they are due.

@@ -42,9 +42,10 @@ Sprite* TaskBanner::addEmblem(std::string_view picture, float widthShare, float 
     return emblem;
 }
 
-void TaskBanner::show(const Achievement& task) {
+void TaskBanner::show(Achievement& task) {
     layOut(task);
     slideIn(task.getType() == ACHIEVEMENT_LEVELUP_MESSAGE);
+    shown_ = &task;
 }
 
 void TaskBanner::layOut(const Achievement& task) {
@@ -85,6 +86,12 @@ void TaskBanner::hide() {
     banner_->stopAllActions();
     banner_->setPosition(hiddenPosition_);
     banner_->setVisible(false);
+}
+
+void TaskBanner::withdraw() {
+    if (!isShowing()) return;
+    queue_.push_front(shown_);
+    hide();
 }
 
 bool TaskBanner::isShowing() const {

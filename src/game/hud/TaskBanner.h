@@ -21,8 +21,10 @@ public:
 
     TaskBanner(const HudLayout& layout, IPlomButtonListener* listener);
 
-    void show(const Achievement& task);
+    void show(Achievement& task);
     void hide();
+    // Makes way for a panel: the task on show goes back to the head of the queue, to slide in again after it.
+    void withdraw();
     bool isShowing() const;
     // Whether it shows the invitation to collect a finished set, which does not leave by itself.
     bool isInviting() const;
@@ -44,6 +46,7 @@ private:
     engine::Sprite* icon_ = nullptr;
     engine::Sprite* heart_ = nullptr;
     engine::Sprite* pet_ = nullptr;
+    Achievement* shown_ = nullptr;
     std::deque<Achievement*> queue_;
 };
 

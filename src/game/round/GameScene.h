@@ -65,6 +65,8 @@ public:
     void exit(bool fromPause);
     void deleteGame();
     bool isPauseLayerVisible() const;
+    // Whether the pause panel, a dialog or the report stands over the round.
+    bool isPanelOpen() const;
     bool isGameOn() override;
     void purchaseStatusChanged(bool success, BillingEnum entry) override;
     void menuBackCallback(engine::Node* sender = nullptr);

@@ -52,6 +52,7 @@ void GameScene::enable() {
     if (display_->banner.isInviting() && !settings_->getAchievementManager()->hasCompletedAllActiveTasks()) {
         hideCurrentAchievementBarIfVisible();
     }
+    showAchievementFromQueueIfExists();
 }
 
 void GameScene::setPauseButtonEnabled(bool enabled) {
@@ -140,7 +141,7 @@ void GameScene::showFriendScorePassedAnimation(const ScoreDataForGame& own, cons
 }
 
 void GameScene::showAchievementCompleted(Achievement* task) {
-    if (display_->banner.isShowing()) {
+    if (display_->banner.isShowing() || isPanelOpen()) {
         display_->banner.enqueue(task);
     } else {
         showAchievementCompletedImpl(task);
@@ -155,7 +156,12 @@ void GameScene::showAchievementCompletedImpl(Achievement* task) {
     display_->banner.show(*task);
 }
 
+// A banner frozen by a pause, or drawn over a dialog, would hide its title and buttons: the news waits for the panel.
 void GameScene::showAchievementFromQueueIfExists() {
+    if (isPanelOpen()) {
+        display_->banner.withdraw();
+        return;
+    }
     if (Achievement* task = display_->banner.takeNextIfFree()) showAchievementCompletedImpl(task);
 }
 

@@ -55,6 +55,10 @@ bool GameScene::isPauseLayerVisible() const {
     return pauseLayer_->isVisible();
 }
 
+bool GameScene::isPanelOpen() const {
+    return gameOver_ || paused_ || gameTimers_->isDialogShowing() || isGameOverLayerVisible();
+}
+
 // The coin offers of an in-round dialog count as a break, or a video watched there would not pay until the round ends.
 bool GameScene::isGameOn() {
     return !paused_ && !gameOver_ && !isGameOverLayerVisible();

@@ -9,6 +9,7 @@
 #include "model/SettingsPlayer.h"
 #include "screens/round/GameTimers.h"
 #include "support/RoundFixture.h"
+#include "tasks/Achievement.h"
 #include "tasks/AchievementManager.h"
 
 namespace aiora {
@@ -174,7 +175,9 @@ TEST_F(GameSceneTest, AContinueOfferWaitsOutThePausePanel) {
     EXPECT_TRUE(character()->isAlive());
 }
 
-TEST_F(GameSceneTest, TheBannerOfAFinishedSetOpensNothingOverTheQuestionWhetherToLeave) {
+// A banner frozen over the pause panel would cover its buttons, and one over the question whether to leave would open
+// the task list behind it.
+TEST_F(GameSceneTest, TheBannerOfAFinishedSetWaitsBehindThePausePanel) {
     beginAsVeteran(100000);
     AchievementManager* tasks = settings()->getAchievementManager();
     for (Achievement* task : std::vector(tasks->getActiveTasks())) tasks->trySkipTask(task);
@@ -182,18 +185,54 @@ TEST_F(GameSceneTest, TheBannerOfAFinishedSetOpensNothingOverTheQuestionWhetherT
     scene->showAchievementCompletedImpl(settings()->levelupTask.get());
     moveTo({50, 900});
     frames(70);
+    ASSERT_NE(findButton(TaskBanner::kOpenTaskListButton), nullptr);
+
     backKey();
     frames(10);
+    EXPECT_EQ(findButton(TaskBanner::kOpenTaskListButton), nullptr);
     press(kLeaveRound);
     frames(30);
     ASSERT_TRUE(showsKey("reallyexitpausetopic"));
+    EXPECT_EQ(findButton(TaskBanner::kOpenTaskListButton), nullptr);
 
-    press(TaskBanner::kOpenTaskListButton);
-    frames(30);
     backKey();
     frames(30);
     EXPECT_FALSE(showsKey("reallyexitpausetopic"));
-    EXPECT_TRUE(scene->isPauseLayerVisible());
+    ASSERT_TRUE(scene->isPauseLayerVisible());
+    backKey();
+    frames(2);
+    EXPECT_NE(findButton(TaskBanner::kOpenTaskListButton), nullptr);
+}
+
+TEST_F(GameSceneTest, ABannerMakesWayForTheLevelDialogAndSlidesInAgainAfterIt) {
+    const auto showsTask = [this](const std::unique_ptr<Achievement>& task) { return shows(task->getTitle()); };
+    beginAsVeteran();
+    scene->showAchievementCompleted(settings()->checkpointTask.get());
+    ASSERT_TRUE(runUntil([&] { return showsTask(settings()->checkpointTask); }));
+
+    const LevelItem* next = player()->getLevelItem(LEVEL_2);
+    moveTo({static_cast<float>(next->getScoreNeededToUnlock()) + 12, 300});
+    ASSERT_TRUE(showsKey("nextlevelreached"));
+    EXPECT_FALSE(showsTask(settings()->checkpointTask));
+    scene->showAchievementCompleted(settings()->petUnlockedTask.get());
+    frames(30);
+    EXPECT_FALSE(showsTask(settings()->checkpointTask));
+    EXPECT_FALSE(showsTask(settings()->petUnlockedTask));
+
+    press(GameTimers::kKeepPlaying);
+    frames(2);
+    EXPECT_TRUE(showsTask(settings()->checkpointTask));
+}
+
+// Tasks are still completed as the round ends, over the report and the shop that follows it.
+TEST_F(GameSceneTest, NoBannerComesOverTheReport) {
+    begin();
+    launch();
+    fallAt(100);
+    ASSERT_TRUE(runUntil([this] { return scene->isGameOver(); }));
+    scene->showAchievementCompleted(settings()->checkpointTask.get());
+    frames(30);
+    EXPECT_FALSE(shows(settings()->checkpointTask->getTitle()));
 }
 
 TEST_F(GameSceneTest, TheBannerOfAFinishedSetStaysOnlyUntilTheRewardIsClaimed) {
