@@ -27,7 +27,7 @@ TaskBanner::TaskBanner(const HudLayout& layout, IPlomButtonListener* listener)
       banner_(layout.scene->addChild(Node::create(), kBannerZ)),
       button_(banner_->addChild(PlomButton::create("taskprogressbar.png", "", 0, 0, listener, kIdleButton))),
       title_(banner_->addChild(BitmapLabel::create("", PU::getDefaultFont()), kContentZ)) {
-    banner_->setContentSize({layout.window.width, kHeightShare * layout.window.height});
+    banner_->setContentSize({kWidthShare * layout.window.width, kHeightShare * layout.window.height});
     PU::scaleNodeNoAspect(banner_, button_, 1, 1);
     title_->setAnchorPoint({0, 0.5f});
     icon_ = addEmblem("achievement_icon.png", 0.2f, 0.9f);

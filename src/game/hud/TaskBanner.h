@@ -18,6 +18,8 @@ public:
     static constexpr int kOpenTaskListButton = 895432;
     // Of the window's height.
     static constexpr float kHeightShare = 0.15f;
+    // Of the window's width: the pause button and the coin counter stay clear on either side.
+    static constexpr float kWidthShare = 0.66f;
 
     TaskBanner(const HudLayout& layout, IPlomButtonListener* listener);
 
