@@ -88,8 +88,9 @@ void GameTimers::createBGNode(const std::string& picture, const std::string& tex
 
     const Size window = winSize();
     const bool isOffer = type != GameDialogType::LevelReached;
+    // The level notice leaves the round's counters at the top and the bottom in sight.
     const float height = isOffer ? std::min(0.5f * window.width, 0.6f * window.height)
-                                 : std::min(0.7f * window.width, 0.85f * window.height);
+                                 : std::min(0.7f * window.width, 0.7f * window.height);
     const float width = 1.3f * height;
     const bool aboveBanner = isOffer && Settings::isInGameAdsApproved() && settings_->isAdsEnabled();
     dialog_ = PU::addNode(nullptr, window.width / 2, (aboveBanner ? 0.6f : 0.5f) * window.height, width, height, 0, 0);
