@@ -22,6 +22,8 @@ using namespace engine;
 namespace {
 
 constexpr float kSpinnerSeconds = 2;
+// The dialog is drawn smaller about its centre, so that its ribbon leaves the lives and the coins above it in sight.
+constexpr float kDialogScale = 0.8f;
 
 const char* giftTextKey(LifeReloadType type) {
     switch (type) {
@@ -59,6 +61,8 @@ PlomDialog* LifeTimer::createGetMoreLivesDialog(IDialogParent* parent) {
     PU::addLabelCentered(dialog, Localization::getStr("lifeinfo"), w / 2, 0.8f * h, (small ? 0.85f : 0.8f) * w,
                          (small ? 0.17f : 0.15f) * h, 0.5f, 1);
     dialog->addClosebutton(kCloseButton);
+    dialog->setAnchorPoint({0.5f, 0.5f});
+    dialog->setScale(kDialogScale);
     shop_->showDialog(dialog);
     return dialog;
 }
