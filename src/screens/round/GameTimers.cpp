@@ -153,6 +153,8 @@ void GameTimers::hideTimer() {
 }
 
 void GameTimers::update(float dt) {
+    // The coin offers are drawn see-through, and the dialog's text and buttons would show among theirs.
+    if (dialog_) dialog_->setVisible(!isGMCopen());
     if (!clock_ || isGMCopen()) return;
 
     scene_->hideGameOverLayer();

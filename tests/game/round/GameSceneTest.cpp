@@ -11,6 +11,7 @@
 #include "support/RoundFixture.h"
 #include "tasks/Achievement.h"
 #include "tasks/AchievementManager.h"
+#include "ui/Localization.h"
 
 namespace aiora {
 namespace {
@@ -173,6 +174,22 @@ TEST_F(GameSceneTest, AContinueOfferWaitsOutThePausePanel) {
     press(GameTimers::kBuyContinue);
     EXPECT_TRUE(runUntil([this] { return round->getHeight() > 15; }));
     EXPECT_TRUE(character()->isAlive());
+}
+
+TEST_F(GameSceneTest, TheCoinOffersTakeTheContinueOfferOutOfSightUntilTheyClose) {
+    beginAsVeteran(500);
+    fallAt(3100);
+    ASSERT_TRUE(round->isShowingAirbagDialog());
+    const std::string offer = Localization::getStrReplace("reloadbouncebacktext", "%d", "1000");
+    ASSERT_TRUE(shows(offer));
+
+    press(GameTimers::kBuyContinue);
+    frames(2);
+    ASSERT_NE(scene->getGameOverLayer(), nullptr);
+    EXPECT_FALSE(shows(offer));
+    backKey();
+    frames(2);
+    EXPECT_TRUE(shows(offer));
 }
 
 // A banner frozen over the pause panel would cover its buttons, and one over the question whether to leave would open
