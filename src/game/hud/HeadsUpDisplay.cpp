@@ -32,6 +32,7 @@ void HeadsUpDisplay::withdraw() {
     magnet.hide();
     powerRope.hide();
     banner.withdraw();
+    nextTarget.hide();
 }
 
 // The rocket hint and the boost gauges come back with the next frame, if they are due.

@@ -1,5 +1,7 @@
 #include "game/hud/NextTargetMessage.h"
 
+#include <initializer_list>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -27,6 +29,13 @@ void NextTargetMessage::show(int targetScore) {
     heart_->setPositionX(label_->getPositionX() - PU::getW(label_) / 2 - heartGap_);
     flash(label_, labelAction_);
     flash(heart_, heartAction_);
+}
+
+void NextTargetMessage::hide() {
+    for (Node* node : std::initializer_list<Node*>{label_, heart_}) {
+        node->stopAllActions();
+        node->setOpacity(0);
+    }
 }
 
 }  // namespace aiora

@@ -12,6 +12,7 @@ public:
     explicit NextTargetMessage(const HudLayout& layout);
 
     void show(int targetScore);
+    void hide();
 
 private:
     float heartGap_;

@@ -93,6 +93,10 @@ void SwingBonusEngine::updateLabelTimer(float dt) {
     if (labelTimer_ <= 0) return;
     labelTimer_ -= dt;
     if (labelTimer_ > 0) return;
+    removeAirLabels();
+}
+
+void SwingBonusEngine::removeAirLabels() {
     for (const auto& label : airLabels_) {
         label->setOpacity(0);
         label->removeFromParent();
@@ -130,6 +134,13 @@ void SwingBonusEngine::countFlips() {
     ++totalFlips_;
     engine_->setFlipAmountForAchievement(flips_);
     showFlipEffect();
+}
+
+void SwingBonusEngine::hideNotices() {
+    flipLabel_->stopAllActions();
+    flipLabel_->setVisible(false);
+    labelTimer_ = -1;
+    removeAirLabels();
 }
 
 void SwingBonusEngine::showFlipEffect() {

@@ -23,10 +23,13 @@ public:
     void playerStartsHanging();
     void update(float dt);
     int getTotalFlipAmount() const { return totalFlips_; }
+    // A panel stops the clocks that would take the bonuses' notices away, which are over by the time it closes.
+    void hideNotices();
 
 private:
     int getLevelMultiplier() const;
     void updateLabelTimer(float dt);
+    void removeAirLabels();
     void countAirTime(float dt);
     void countFlips();
     void updateAirBonus();

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "engine/scene/Director.h"
 #include "game/hud/HeadsUpDisplay.h"
+#include "game/player/SwingBonusEngine.h"
 #include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
@@ -38,6 +39,7 @@ std::optional<std::string> nameInFriendsList(Settings& settings, const std::stri
 
 void GameScene::disable() {
     display_->withdraw();
+    gameEngine_->getSwingEngine()->hideNotices();
     if (scoreBar_) scoreBar_->setVisible(false);
 }
 

@@ -176,6 +176,22 @@ TEST_F(GameSceneTest, AContinueOfferWaitsOutThePausePanel) {
     EXPECT_TRUE(character()->isAlive());
 }
 
+// The pause stops the fade, and the notice would stand half-faded over the round after the panel.
+TEST_F(GameSceneTest, TheNextTargetIsNoLongerNamedOnceThePausePanelOpens) {
+    beginAsVeteran();
+    scene->showNextTargetDistanceAndRewardLabel(false, -1);
+    const std::string target =
+        Localization::getStr("nexttargetscore") + " " + std::to_string(settings()->getNextTargetDistance());
+    frames(200);
+    ASSERT_TRUE(shows(target));
+
+    backKey();
+    frames(2);
+    backKey();
+    frames(2);
+    EXPECT_FALSE(shows(target));
+}
+
 TEST_F(GameSceneTest, TheCoinOffersTakeTheContinueOfferOutOfSightUntilTheyClose) {
     beginAsVeteran(500);
     fallAt(3100);
