@@ -15,6 +15,8 @@ constexpr float kBarHeight = 0.07f * 1256.4f;
 constexpr float kMarkerWidth = 0.07f * 310;
 // The marker stops here.
 constexpr int kTopMetres = 200;
+// Between the figure and the marker's tip, which would otherwise overlap the figure's last digit.
+constexpr float kLabelGap = 4;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ HeightGauge::HeightGauge(const HudLayout& layout, float topMargin)
     PU::scaleNodeMaxSize(bar_, layout.window.width, kBarHeight * layout.unit);
     bar_->setPositionY(layout.window.height - PU::getH(bar_) - topMargin);
     scaleToWidth(marker_, kMarkerWidth * layout.unit);
+    label_->setPositionX(marker_->getPositionX() - PU::getW(marker_) / 2 - kLabelGap * layout.unit);
     show(0);
 }
 
