@@ -108,8 +108,9 @@ def character_files():
     plans = dict(find("BodyPlan.cpp", r'(?s)\.texture = "(\w+)"(.*?)(?=BodyPlan\{|\n\};)'))
     for name in find("SettingsCatalogue.cpp", r'CharacterRow\{"(\w+)"'):
         pieces = ["big", "torso", "arm", "arm_left"]
-        pieces += [piece for piece, field in (("head", ".head"), ("leg", ".leftLeg"), ("tail", ".tail"))
-                   if f"{field} =" in plans[name]]
+        # A character with a head has its rope's hand drawn again, to show in front of the head.
+        optional = (("head", ".head"), ("hand", ".head"), ("leg", ".leftLeg"), ("tail", ".tail"))
+        pieces += [piece for piece, field in optional if f"{field} =" in plans[name]]
         files |= {f"characters/character_{name}_{piece}.png" for piece in pieces}
     return files
 

@@ -77,9 +77,12 @@ class Arm:
         upper = tube([(SHOULDER, 0), (-38, 0), (0, 0)], (min(self.biceps, 48), self.biceps, self.wrist + 2))
         fore = tube([polar(0, 0, reach, bend) for reach in (0, 22, 52)],
                     (self.wrist + 2, (self.biceps + self.wrist) / 2 + 1, self.wrist))
+        return group(part([upper, fore], self.skin, self.markings, depth=8), self.sleeve, self.draw_hand(bend))
+
+    def draw_hand(self, bend=0):
+        """The hand and what is worn on the wrist, where `draw` puts them."""
         cuff = self.cuff and trim(box(20, -self.wrist / 2 - 5, 24, self.wrist + 10, 5), self.cuff)
-        return group(part([upper, fore], self.skin, self.markings, depth=8), self.sleeve,
-                     place([self.grip(self.hand or self.skin), cuff, self.gear], angle=bend))
+        return place([self.grip(self.hand or self.skin), cuff, self.gear], angle=bend)
 
 
 def leg_shape(thigh=46, calf=36):

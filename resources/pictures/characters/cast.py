@@ -26,5 +26,7 @@ def outputs():
             if draw:
                 yield piece(f"{prefix}_{kind}.png", kind, draw)
         yield piece(f"{prefix}_arm_left.png", "arm", left_arm, character)
+        # The rope's hand drawn alone over the arm's box, for the round to show it in front of the head.
+        yield piece(f"{prefix}_hand.png", "arm", character.arm.draw_hand)
         size = GIANT_PORTRAIT_SIZE if character.giant else PORTRAIT_SIZE
         yield picture(f"{prefix}_big.png", *size, portrait, character, view=PORTRAIT_VIEW)

@@ -3,6 +3,8 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
+#include <cmath>
+
 #include "game/player/BodyPlan.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLimb.h"
@@ -20,12 +22,15 @@ struct LimbKind {
     bool vital = false;
     // Hangs free while the character waits for the launch.
     bool dangles = false;
+    // Starts straight below its joint, where it is at rest: a free arm put out level would swing on and on.
+    bool startsHanging = false;
 };
 
 namespace {
 
 constexpr engine::Vec2 kArmSize{0.5f, 0.2f};
 constexpr engine::Vec2 kLegSize{0.2f, 0.5f};
+constexpr int kHandZ = 8;
 
 b2RevoluteJointDef limitedJoint(float lower, float upper) {
     b2RevoluteJointDef joint;
@@ -58,6 +63,13 @@ b2RevoluteJointDef createLegJoint(std::optional<float> limit = {}) {
 
 b2Vec2 toWorld(engine::Vec2 vector) {
     return {vector.x, vector.y};
+}
+
+// Turns the body about the anchor until its centre lies straight below it.
+void hangFrom(b2Body* body, b2Vec2 anchor) {
+    const b2Vec2 arm = body->GetPosition() - anchor;
+    const b2Rot turn(-engine::kPi / 2 - std::atan2(arm.y, arm.x));
+    body->SetTransform(anchor + b2Mul(turn, arm), body->GetAngle() + turn.GetAngle());
 }
 
 }  // namespace
@@ -115,13 +127,26 @@ void CharacterCreator::createHead(const LimbPlace& place, float headScale) {
 }
 
 void CharacterCreator::createLeftArm(const LimbPlace& place) {
-    const LimbKind arm{.picture = pictureOf("arm_left"), .halfSize = kArmSize, .z = 9, .vital = true, .dangles = true};
+    const LimbKind arm{.picture = pictureOf("arm_left"),
+                       .halfSize = kArmSize,
+                       .z = 9,
+                       .vital = true,
+                       .dangles = true,
+                       .startsHanging = !plan_.armLimit};
     ragdoll_.leftArm = createLimb(arm, place, createArmJoint(plan_.armLimit));
 }
 
 void CharacterCreator::createRightArm(const LimbPlace& place) {
-    const LimbKind arm{.picture = pictureOf("arm"), .halfSize = kArmSize, .z = 2, .vital = true, .dangles = true};
+    const LimbKind arm{.picture = pictureOf("arm"),
+                       .halfSize = kArmSize,
+                       .z = 2,
+                       .vital = true,
+                       .dangles = true,
+                       .startsHanging = !plan_.armLimit};
     ragdoll_.rightArm = createLimb(arm, place, createArmJoint(plan_.armLimit));
+    // The rope hangs from this hand, which swings behind the head; its fist is drawn again in front, so that the rope
+    // leaves a hand and not the hair. Made after the head, it is drawn over it at the same depth.
+    if (plan_.head) ragdoll_.rightArm->showOverlay(pictureOf("hand"), kHandZ);
 }
 
 void CharacterCreator::createLeftLeg(const LimbPlace& place) {
@@ -142,7 +167,9 @@ PlayerLimb* CharacterCreator::createLimb(const LimbKind& kind, const LimbPlace& 
     limb->init(position_ + toWorld(place.offset), toWorld(kind.halfSize * plan_.size),
                kind.dangles ? b2_dynamicBody : b2_staticBody, kind.picture, kind.z,
                {kind.densityShare * density_, getFriction(), getRestitution()});
-    joint.Initialize(player_->getBody(), limb->getBody(), position_ + toWorld(place.anchor));
+    const b2Vec2 anchor = position_ + toWorld(place.anchor);
+    if (kind.startsHanging) hangFrom(limb->getBody(), anchor);
+    joint.Initialize(player_->getBody(), limb->getBody(), anchor);
     engine_->getWorld()->CreateJoint(&joint);
     return limb;
 }

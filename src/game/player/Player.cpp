@@ -95,7 +95,7 @@ void Player::setVelocityAngularToBodyAndLimbs(float velocity) {
 
 void Player::setPlayerVisible(bool visible) {
     sprite_->setVisible(visible);
-    for (const auto& limb : limbs_) limb->getSprite()->setVisible(visible);
+    for (const auto& limb : limbs_) limb->setVisible(visible);
     gliderSprite_->setVisible(visible && gliderOn_);
 }
 

@@ -1,6 +1,8 @@
 #include "game/player/PlayerLimb.h"
 
+#include "engine/scene/Sprite.h"
 #include "game/player/Player.h"
+#include "game/round/GameEngine.h"
 
 namespace aiora {
 namespace {
@@ -18,8 +20,39 @@ void PlayerLimb::init(b2Vec2 position, b2Vec2 halfSize, b2BodyType type, const s
     GameObject::init(5, position, halfSize, type, texture, z, material);
 }
 
+PlayerLimb::~PlayerLimb() {
+    PlayerLimb::release();
+}
+
+void PlayerLimb::showOverlay(const std::string& texture, int z) {
+    overlay_ = engine::Sprite::create(texture);
+    engine_->addChildNode(overlay_, z);
+    syncOverlay();
+}
+
+void PlayerLimb::setVisible(bool visible) {
+    sprite_->setVisible(visible);
+    if (overlay_) overlay_->setVisible(visible);
+}
+
+void PlayerLimb::release() {
+    if (overlay_) overlay_->removeFromParent();
+    overlay_.reset();
+    GameObject::release();
+}
+
+void PlayerLimb::syncOverlay() {
+    if (!overlay_) return;
+    overlay_->setPosition(sprite_->getPosition());
+    overlay_->setRotation(sprite_->getRotation());
+    overlay_->setScaleX(sprite_->getScaleX() * sprite_->getContentSize().width / overlay_->getContentSize().width);
+    overlay_->setScaleY(sprite_->getScaleY() * sprite_->getContentSize().height / overlay_->getContentSize().height);
+    overlay_->setVisible(sprite_->isVisible());
+}
+
 void PlayerLimb::update(float dt) {
     GameObject::update(dt);
+    syncOverlay();
     if (getPosition().y < kWaterHeight) player_->splashWater(this);
 }
 

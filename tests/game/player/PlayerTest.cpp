@@ -44,6 +44,24 @@ TEST_P(EveryCharacter, StandsOnTheArchLaunchesAndHoldsTogether) {
     EXPECT_LT(widestGap, 0.5f);
 }
 
+// Free arms put out level would swing as pendulums, through a T and back, for as long as the character waits.
+TEST_P(EveryCharacter, WaitsWithItsArmsAtRest) {
+    settings()->getCharacterInIndex(GetParam())->buy();
+    settings()->setCharacter(GetParam());
+    if (settings()->getCharacterInIndex(GetParam())->getTexture() == "fisu")
+        GTEST_SKIP() << "the fish's arms are its head and tail";
+    begin();
+
+    float fastest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        frames();
+        for (const b2Body* arm : {hero->getRopeBody(), hero->getRopeBodyOther()}) {
+            fastest = std::max(fastest, std::abs(arm->GetAngularVelocity()));
+        }
+    }
+    EXPECT_LT(fastest, 0.05f);
+}
+
 TEST_F(PlayerTest, OnlyALaunchThatFindsATargetCostsALife) {
     begin();
     const int lives = player()->getLivesHandler()->getLivesRemaining();

@@ -22,7 +22,17 @@ void PrintTo(const Swing& swing, std::ostream* out) {
     *out << swing.anchor.x << "," << swing.anchor.y;
 }
 
-class SwingFeel : public FlightFixture, public testing::WithParamInterface<Swing> {};
+class SwingFeel : public FlightFixture, public testing::WithParamInterface<Swing> {
+protected:
+    // The paths were tuned with the arms held out level; a character waits with them hanging.
+    static void holdArmsOut(const Player& swinger) {
+        for (b2Body* arm : {swinger.getRopeBody(), swinger.getRopeBodyOther()}) {
+            const b2Vec2 shoulder = arm->GetJointList()->joint->GetAnchorB();
+            const b2Rot back(-arm->GetAngle());
+            arm->SetTransform(shoulder + b2Mul(back, arm->GetPosition() - shoulder), 0);
+        }
+    }
+};
 
 // The game is tuned to these paths. If they move, the rope joint or the ragdoll has changed, and so has the game.
 INSTANTIATE_TEST_SUITE_P(
@@ -33,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(SwingFeel, FollowsTheTunedPath) {
     begin();
-    // A second character, because the round's own has let its arms drop.
     const b2Vec2 start(0, 150);
     Player swinger(round);
     swinger.init(start);
+    holdArmsOut(swinger);
     for (const auto& limb : swinger.getLimbs()) limb->getBody()->SetType(b2_dynamicBody);
     const b2Vec2 anchor = start + GetParam().anchor;
     putBlock(anchor);
