@@ -11,7 +11,8 @@ from pictures.levels.layers import SHORE_WIDTH, WIDTH, Level, Row, at_both_ends,
 from pictures.levels.plants import dead_tree
 from pictures.levels.water import SWELL, surf, wave
 
-CRUST = "#5c1620"
+CRUST = "#1e0c12"
+ASH = "#260e14"
 EMBER = "#e8481c"
 LAVA = "#ff8424"
 WHITE_HOT = "#ffd860"
@@ -47,21 +48,21 @@ def crust_plates(rng, top, bottom, rows):
 
 def heavens():
     rng = Random(5)
-    smoke = ((-260, 46, "#b4382c", "#5c1c2c"), (-440, 58, "#7c242c", "#381426"), (-700, 64, "#4c1a2c", "#201026"))
-    ranges = (peak(rng, x, width, height, Tones("#782028", "#8c2828", "#a4342c"), crater=crater)
+    smoke = ((-260, 46, "#4e1c20", "#2a1018"), (-440, 58, "#36141c", "#1e0c16"), (-700, 64, "#24101c", "#140a16"))
+    ranges = (peak(rng, x, width, height, Tones("#22101a", "#2e141e", "#421a22"), crater=crater)
               for x, width, height, crater in ((80, 300, 110, 0), (250, 260, 70, 0), (560, 240, 84, 0),
                                                (720, 380, 150, 18), (900, 220, 76, 0)))
     sparks = (fill(oval(rng.uniform(0, WIDTH), -rng.uniform(40, 1000), rng.uniform(0.8, 2)), LAVA, opacity=0.6)
               for _ in range(110))
-    return group(band((-1560, NIGHT), (-1440, NIGHT), (-1100, "#180e2a"), (-760, "#2c1026"), (-460, "#54162a"),
-                      (-240, "#9c2828"), (-90, "#e0542a"), (0, "#ff9c40")),
+    return group(band((-1560, NIGHT), (-1440, NIGHT), (-1100, "#130c22"), (-760, "#1a0c1c"), (-460, "#220e18"),
+                      (-240, "#321218"), (-90, "#5c1a16"), (0, "#b4401a")),
                  starfield(rng, -1500, -760, ("#c0304a", "#6a2a96")),
                  (place(cloud_bank(rng, -y, size, 36, light, shade, 120), scale=(1, -1))
                   for y, size, light, shade in smoke),
-                 tiled(wisp(x, y, 260, "#781c28", 0.5) for x, y in ((140, -170), (520, -130), (880, -200))),
-                 tiled(glow(720, -150, 80, WHITE_HOT, 0.6)), hazed(EMBER, {-110: 0, 0: 0.6}, tiled(ranges)),
-                 tiled(sparks), band((0, "#ffa840"), (60, "#dc501c"), (240, "#98281c"), (470, CRUST), (900, CRUST)),
-                 faded({0: 0.3, 110: 0.9}, crust_plates(rng, 4, 470, 15)))
+                 tiled(wisp(x, y, 260, "#4a1620", 0.5) for x, y in ((140, -170), (520, -130), (880, -200))),
+                 tiled(glow(720, -150, 80, LAVA, 0.45)), hazed(EMBER, {-110: 0, 0: 0.32}, tiled(ranges)),
+                 tiled(sparks), band((0, "#ff8a30"), (26, "#c4401a"), (110, "#6a1a14"), (300, "#3a1014"), (900, ASH)),
+                 faded({0: 0.3, 110: 0.95}, crust_plates(rng, 4, 470, 15)))
 
 
 def volcano(rng, x, width, height):
@@ -83,7 +84,7 @@ def volcano(rng, x, width, height):
 
     plume = hazed(EMBER, {-height * 1.7: 0, -height: 0.75}, (smoke(step) for step in range(7, 0, -1)))
     return group(faded({-height * 2.5: 0, -height * 1.6: 1}, plume), glow(x, -height, width * 0.24, LAVA, 0.8),
-                 peak(rng, x, width, height, Tones("#34162a", "#4c1e2e", "#682a32"), crater=mouth),
+                 peak(rng, x, width, height, Tones("#22121c", "#301822", "#46202a"), crater=mouth),
                  stream(-1, 6), stream(0.1, 7), stream(0.9, 5), fill(oval(x, -height + 3, mouth * 0.95, 6), WHITE_HOT))
 
 
@@ -94,10 +95,10 @@ def lit_from_below(height, strength, *parts):
 
 def volcanoes():
     rng = Random(7)
-    stone = Tones("#34162a", "#4c1e2e", "#682a32")
+    stone = Tones("#1e1018", "#2a141e", "#3e1a24")
     land = tiled(volcano(rng, 290, 520, 250), peak(rng, 70, 200, 90, stone), peak(rng, 500, 180, 70, stone),
                  volcano(rng, 850, 260, 120))
-    return lit_from_below(110, 0.5, land) + tiled(surf(rng, -30, 590, LAVA, 2.5), surf(rng, 720, 980, LAVA, 2.5))
+    return lit_from_below(110, 0.3, land) + tiled(surf(rng, -30, 590, LAVA, 2.5), surf(rng, 720, 980, LAVA, 2.5))
 
 
 def brazier(x, y, size):
@@ -170,15 +171,15 @@ def fangs():
     rng = Random(2)
     spikes = (peak(rng, x, width, height, BASALT)
               for x, width, height in ((150, 110, 134), (210, 90, 100), (640, 100, 112), (700, 120, 136)))
-    return hazed(EMBER, {-50: 0, 30: 0.5}, tiled(place(spikes, 0, 66)))
+    return hazed(EMBER, {-50: 0, 30: 0.35}, tiled(place(spikes, 0, 66)))
 
 
 def lava_wave():
     slabs = [polygon("26,78 50,70 84,74 92,84 60,90", 4), polygon("150,116 180,106 220,112 212,124 170,128", 4),
              polygon("70,160 100,152 124,160 100,168", 4)]
     bubbles = [oval(130, 74, 6), oval(206, 68, 4), oval(40, 124, 4)]
-    return wave(SWELL, "#ffe880", Tones("#b82814", "#f05818", "#ffa428"), fill(slabs, "#8c2018", opacity=0.7),
-                line(bubbles, WHITE_HOT, 2.5), rim=8)
+    return wave(SWELL, LAVA, Tones(ASH, "#4a1412", "#d84a1a"), fill(slabs, CRUST, opacity=0.85),
+                line(bubbles, LAVA, 2.5), rim=8)
 
 
 LEVEL = Level(5, sky=Row(heavens, 34, 0.1, 3), backdrop=Row(heavens, 4, 0.1, 3), far=Row(volcanoes, 17, 0.2, 2.8),
