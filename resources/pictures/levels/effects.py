@@ -1,10 +1,10 @@
-"""What the game moves about in front of the scenery: gulls, splashes, rain, lightning, fireflies and ash."""
+"""What the game moves about in front of the scenery: gulls, splashes, rain, lightning, fireflies, blasts and ash."""
 
 import math
 
 from kit.outputs import job, picture
 from kit.palette import WHITE
-from kit.shapes import blob, box, oval, polygon, tube
+from kit.shapes import blob, box, oval, polar, polygon, scallop, tube
 from kit.svg import cel, clip, fill, glow, group, line, linear, place
 from pictures.levels.air import faded, veil
 
@@ -86,6 +86,15 @@ def firefly():
     return glow(32, 32, 32, WHITE, 0.8) + fill(oval(32, 32, 6), WHITE)
 
 
+def blast():
+    """A puff of a meteor's blast in the marsh, whose sky is too bright for glowing fire: solid and outlined in wine, so
+    that the puffs heap into one cartoon cloud."""
+    lobes = scallop([polar(0, 0, reach, i * 360 / 8) for i, reach in enumerate((84, 70, 80, 66, 86, 72, 78, 64))], 0.56)
+    core = scallop([polar(-8, -10, reach, 30 + i * 72) for i, reach in enumerate((40, 32, 42, 30, 36))], 0.6)
+    return cel(lobes, "#ff8460", fill(core, "#ffe08a"), place(fill(core, WHITE, opacity=0.85), -14, -18, 0.45),
+               depth=16, outline=11, ink="#5a1440", dark="#d8405c", light="#ffc08c")
+
+
 def flash():
     return fill(box(0, 0, 16, 16), "#dfe6ff", opacity=0.45)
 
@@ -102,4 +111,5 @@ def outputs():
     yield picture("level3/thunderbg.png", 128, 128, glow, 64, 64, 64, "#b4c0ff", 0.5)
     yield picture("level3/thunderflash.png", 16, 16, flash)
     yield picture("level4/firefly.png", 64, 64, firefly)
+    yield picture("level4/blast.png", 64, 64, blast, view=(-100, -100, 200, 200))
     yield picture("level5/dust.png", 32, 32, ash)

@@ -6,6 +6,7 @@
 #include "game/round/Camera.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
+#include "model/Level.h"
 
 namespace aiora {
 
@@ -16,16 +17,29 @@ namespace {
 // By MeteorScale.
 constexpr std::array kRumbleSeconds{0.25f, 0.28f, 0.3f, 0.5f, 0.6f};
 
-}  // namespace
-
-MeteorExplosion::MeteorExplosion(GameEngine* engine) : engine_(engine) {
+// Glowing fire is light added to the scene, which only pales the marsh's bright dusk to pink. There a blast is a heap
+// of solid puffs, drawn in the marsh's colours and fading as they shrink.
+ParticleSettings fireballOf(Level level) {
     ParticleSettings fireball = ParticleSettings::explosion();
     fireball.positions = ParticleSettings::Positions::Grouped;
     fireball.life = 1;
     fireball.lifeVariance = 0.5f;
-    fireball.additive = true;
+    fireball.additive = level != LEVEL_4;
     fireball.totalParticles = 30;
-    for (auto& system : systems_) system = ParticleSystem::create(fireball, "cartoonfire2.png");
+    if (!fireball.additive) {
+        fireball.startColor = {1, 1, 1, 1};
+        fireball.startColorVariance = {};
+        fireball.endColor = {1, 1, 1, 0};
+    }
+    return fireball;
+}
+
+}  // namespace
+
+MeteorExplosion::MeteorExplosion(GameEngine* engine) : engine_(engine) {
+    const ParticleSettings fireball = fireballOf(engine->getCurrentLevel());
+    const char* picture = fireball.additive ? "cartoonfire2.png" : "level4/blast.png";
+    for (auto& system : systems_) system = ParticleSystem::create(fireball, picture);
 }
 
 void MeteorExplosion::initExplosionTo(Vec2 point, MeteorScale scale) {
