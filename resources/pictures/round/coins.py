@@ -3,7 +3,7 @@
 from kit.outputs import picture
 from kit.palette import AEGEAN, EMERALD, GOLD, RED, VIOLET, WHITE, highlight
 from kit.shapes import box, leaf, oval, polar, polygon, scallop, spiral, star, symmetric, tube
-from kit.svg import cel, clip, fill, group, line, place
+from kit.svg import cel, clip, fill, glow, group, line, place
 
 DEEP_GOLD = "#c9780f"
 PALE_GOLD = "#fff0a0"
@@ -38,7 +38,7 @@ def owl(paint):
     return fill(body + eyes + polygon("-4,2 4,2 0,10"), paint, fill_rule="evenodd")
 
 
-def coin(emblem=lyre, enamel=None, fluted=False):
+def coin(emblem=lyre, enamel=None, fluted=False, outline=4):
     """A coin of radius 58 about the origin."""
     edge = scallop([polar(0, 0, 52, angle) for angle in range(0, 360, 24)], 0.62) if fluted else oval(0, 0, 53)
     field = enamel or "#f7a81b"
@@ -46,7 +46,7 @@ def coin(emblem=lyre, enamel=None, fluted=False):
     face = cel(oval(0, 0, 37), field, place(emblem("#00000048"), 1.5, 2.5), emblem(PALE_GOLD), depth=-4, outline=2,
                ink=DEEP_GOLD, light=highlight(field, 0.6))
     glint = clip(edge, fill(polygon("-60,6 6,-60 26,-60 -60,26"), WHITE, opacity=0.2))
-    return group(cel(edge, GOLD, beads, face, depth=5, outline=4, light=PALE_GOLD), glint,
+    return group(cel(edge, GOLD, beads, face, depth=5, outline=outline, light=PALE_GOLD), glint,
                  fill(star(-31, -33, 13, 3, 4), WHITE))
 
 
@@ -59,6 +59,18 @@ COINS = {
 }
 
 
+# The round stretches a coin's picture over a body wider than the hero's head, so the coin itself takes the middle of
+# it and a glow the rest: the hero and the targets among the coins still read first.
+COIN_SCALE = 0.6
+
+
+def glowing_coin(*look):
+    halo = glow(0, 0, 64, PALE_GOLD, 0.55)
+    return group(halo, place(coin(*look, outline=6.5), scale=COIN_SCALE))
+
+
 def outputs():
     for name, look in COINS.items():
-        yield picture(f"coins/{name}.png", 128, 128, coin, *look, view=(-64, -64, 128, 128))
+        yield picture(f"coins/{name}.png", 128, 128, glowing_coin, *look, view=(-64, -64, 128, 128))
+    # Menus show a coin by itself, filling its picture.
+    yield picture("coins/coin_icon.png", 128, 128, coin, view=(-64, -64, 128, 128))

@@ -29,7 +29,7 @@ constexpr std::array kPictures{
     Picture{ACHIEVEMENT_FACEBOOK_LIKE, "facebook_button.png"},
     Picture{ACHIEVEMENT_HEIGHT, "heightindicatorbg.png"},
     Picture{ACHIEVEMENT_AIRBALLOON, kTargetSheetImage, {561, 0, 265, 423}},
-    Picture{ACHIEVEMENT_COINS, "coins/raha1_128.png"},
+    Picture{ACHIEVEMENT_COINS, "coins/coin_icon.png"},
     Picture{ACHIEVEMENT_COINS_BY_PET, "pets/kaustiframe1.png", {}, {270, 256}, {135, 128}, 10},
     Picture{ACHIEVEMENT_GLIDER, "glider1.png"},
     Picture{ACHIEVEMENT_BOOSTS, "boosts1.png"},
@@ -48,7 +48,7 @@ constexpr std::array kPictures{
 };
 
 void addCoinToBeak(Sprite* pet) {
-    Sprite* coin = pet->addChild(Sprite::create("coins/raha1_128.png"), -1);
+    Sprite* coin = pet->addChild(Sprite::create("coins/coin_icon.png"), -1);
     coin->setPosition(208, 95);
     coin->setScale(0.65f);
 }

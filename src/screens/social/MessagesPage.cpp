@@ -34,7 +34,7 @@ RowLook lookOf(PlomMessageType type) {
     switch (type) {
         case MESSAGE_LIFE_REQUEST: return {"requestlife", "shopmenu/sydan_nuoli128.png"};
         case MESSAGE_LIFE_GIFT: return {"gavelife", "shopmenu/sydan_plus128.png"};
-        case MESSAGE_COINS_GIFT: return {"gaveitem", "coins/raha1_128.png"};
+        case MESSAGE_COINS_GIFT: return {"gaveitem", "coins/coin_icon.png"};
         default: return {"unknownmessage", "shopmenu/kirjekuori_kiinni_128.png"};
     }
 }
