@@ -127,26 +127,24 @@ void CharacterCreator::createHead(const LimbPlace& place, float headScale) {
 }
 
 void CharacterCreator::createLeftArm(const LimbPlace& place) {
-    const LimbKind arm{.picture = pictureOf("arm_left"),
-                       .halfSize = kArmSize,
-                       .z = 9,
-                       .vital = true,
-                       .dangles = true,
-                       .startsHanging = !plan_.armLimit};
-    ragdoll_.leftArm = createLimb(arm, place, createArmJoint(plan_.armLimit));
+    ragdoll_.leftArm = createArm("arm_left", 9, place);
 }
 
 void CharacterCreator::createRightArm(const LimbPlace& place) {
-    const LimbKind arm{.picture = pictureOf("arm"),
-                       .halfSize = kArmSize,
-                       .z = 2,
-                       .vital = true,
-                       .dangles = true,
-                       .startsHanging = !plan_.armLimit};
-    ragdoll_.rightArm = createLimb(arm, place, createArmJoint(plan_.armLimit));
+    ragdoll_.rightArm = createArm("arm", 2, place);
     // The rope hangs from this hand, which swings behind the head; its fist is drawn again in front, so that the rope
     // leaves a hand and not the hair. Made after the head, it is drawn over it at the same depth.
     if (plan_.head) ragdoll_.rightArm->showOverlay(pictureOf("hand"), kHandZ);
+}
+
+PlayerLimb* CharacterCreator::createArm(const char* part, int z, const LimbPlace& place) {
+    const LimbKind arm{.picture = pictureOf(part),
+                       .halfSize = kArmSize,
+                       .z = z,
+                       .vital = true,
+                       .dangles = true,
+                       .startsHanging = !plan_.armLimit};
+    return createLimb(arm, place, createArmJoint(plan_.armLimit));
 }
 
 void CharacterCreator::createLeftLeg(const LimbPlace& place) {

@@ -49,6 +49,7 @@ private:
     void createHead(const LimbPlace& place, float headScale);
     void createLeftArm(const LimbPlace& place);
     void createRightArm(const LimbPlace& place);
+    PlayerLimb* createArm(const char* part, int z, const LimbPlace& place);
     void createLeftLeg(const LimbPlace& place);
     void createRightLeg(const LimbPlace& place);
     void createTail(const LimbPlace& place);
