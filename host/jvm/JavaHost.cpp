@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -145,9 +146,11 @@ std::unique_ptr<JavaHost> JavaHost::start(const JavaOptions& options) {
     if (!env) env = createVm(jar, options.checkJni);
     if (!env) return nullptr;
 
-    const std::string outcome = startJavaLayer(
-        env, library.string(), AIORA_VERSION, fs::absolute(options.dataFolder, ignored).string(),
-        config::kDefaultServerSalt, config::kScoreQueryDigits, options.sandbox, options.verbose, options.openLinks);
+    // The Java layer's lines begin with the program's name, as the game's own do.
+    const std::string outcome =
+        startJavaLayer(env, std::string(program_invocation_short_name), library.string(), AIORA_VERSION,
+                       fs::absolute(options.dataFolder, ignored).string(), config::kDefaultServerSalt,
+                       config::kScoreQueryDigits, options.sandbox, options.verbose, options.openLinks);
     if (outcome != "started") return playOffline(outcome.empty() ? "aiora.jar cannot be loaded" : outcome);
     return std::make_unique<JavaHost>(Started{});
 }

@@ -75,6 +75,10 @@ std::string BaseClassAndroid::getPropertyFromPlatform(const std::string& key) {
     return jni::toUtf8(env, value.get()).value_or("-3");
 }
 
+bool BaseClassAndroid::platformPresent() {
+    return jni::currentEnv() != nullptr;
+}
+
 void BaseClassAndroid::openVossaMail() {
     jni::callStatic(kCommonClass, "openVossaMail");
 }

@@ -26,6 +26,9 @@ public:
     // "-1" when the Java layer cannot be asked, "-2" when it has no value, "-3" when the value cannot be read.
     static std::string getPropertyFromPlatform(const std::string& key);
 
+    // False where the game runs without its Java layer, as the desktop game does when asked to play offline.
+    static bool platformPresent();
+
     // The info screen's two links.
     static void openVossaMail();
     static void openLicenseUrl();

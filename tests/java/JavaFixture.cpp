@@ -39,12 +39,14 @@ void defineProbe(const char* name) {
 }  // namespace
 
 void JavaFixture::startAs(const std::string& name, const std::string& settingLines, JavaOptions options) {
+    startWithSettings(name, "player.name=" + name + "\nstore=" + homes_.path() + "/störe\n" + settingLines, options);
+}
+
+void JavaFixture::startWithSettings(const std::string& name, const std::string& settingsFile, JavaOptions options) {
     java.reset();
     stopGame();
     switchDataFolder(name);
-    std::ofstream(dataPath("services.properties"))
-        << "player.name=" << name << "\nstore=" << homes_.path() << "/störe\n"
-        << settingLines;
+    std::ofstream(dataPath("services.properties")) << settingsFile;
 
     options.dataFolder = dataPath();
     options.checkJni = true;

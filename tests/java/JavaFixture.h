@@ -20,6 +20,8 @@ protected:
 
     // Quits, and starts the game on that player's data folder with these further lines in services.properties.
     void startAs(const std::string& name, const std::string& settingLines = "", aiora::JavaOptions options = {});
+    // The same, with services.properties as given.
+    void startWithSettings(const std::string& name, const std::string& settingsFile, aiora::JavaOptions options = {});
     void logIn();
     // Runs the service pump until the game and the Java layer have nothing more to say to each other.
     void settle();

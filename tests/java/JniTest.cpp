@@ -88,7 +88,7 @@ TEST_F(Jni, WhereAPlatformScreenWouldOpenThePlayerGetsANotice) {
         {[] { URLHelper::openURL("market://aiora"); }, "market://aiora"},
         {BaseClassAndroid::openVossaMail, "Mail cannot be sent"},
         {BaseClassAndroid::openLicenseUrl, "stay on this computer"},
-        {[=] { games->startSignIn(); }, "signed in as Ann"},
+        {[=] { games->startSignIn(); }, "logged in as Ann.\nYour leaderboards"},
         {[=] { games->showLeaderboards(); }, "Leaderboard\n1. Ann"},
         {[=] { games->showLeaderboardsForLevel(LEVEL_3); }, "level 3"},
         {[=] { games->showAchievements(); }, "Achievements"},

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,45 @@ TEST_F(StandIns, AWriteFollowsNoLinkThatWasPlantedInPlaceOfItsNewFile) {
     EXPECT_THAT(notices(), HasSubstr("Levels opened (1 of 5)"));
 }
 
+TEST_F(StandIns, AFolderInPlaceOfANewFileIsLeftAloneAndNamedInTheLog) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder store;
+    startAs("Ann", "store=" + store.path());
+    for (const std::string& blocked : {dataPath("account.properties.new"), store.path() + "/scores.properties.new"}) {
+        fs::create_directories(blocked + "/kept");
+    }
+
+    testing::internal::CaptureStderr();
+    logIn();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(ranking(LEVEL_1), ElementsAre("Ann 0"));
+    EXPECT_THAT(log, HasSubstr("account.properties.new before a save: it is a folder"));
+    startAs("Ann", "store=" + store.path());
+    EXPECT_TRUE(social()->currentlyLoggedIn());
+    EXPECT_TRUE(fs::exists(dataPath("account.properties.new/kept")));
+}
+
+// A pipe would keep the open of its lock waiting for a writer for ever, at the start for a damaged account.
+TEST_F(StandIns, APipeInPlaceOfALockIsSetAsideInsteadOfWaitedFor) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder store;
+    startAs("Ann", "store=" + store.path());
+    std::ofstream(dataPath("account.properties")) << "garbage";
+    const std::string locks[] = {dataPath("account.properties.lock"), store.path() + "/scores.properties.lock"};
+    for (const std::string& lock : locks) ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+
+    testing::internal::CaptureStderr();
+    startAs("Ann", "store=" + store.path());
+    logIn();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(social()->currentlyLoggedIn());
+    EXPECT_THAT(ranking(LEVEL_1), ElementsAre("Ann 0"));
+    for (const std::string& lock : locks) {
+        EXPECT_EQ(fs::symlink_status(lock + ".damaged").type(), fs::file_type::fifo) << lock;
+        EXPECT_THAT(log, HasSubstr(lock + " is not a plain file; it is kept as " + lock + ".damaged\n"));
+    }
+}
+
 TEST_F(StandIns, ALifeIsRequestedGivenAndCollectedAcrossRestarts) {
     startAs("Bob");
     logIn();
@@ -191,6 +231,28 @@ TEST_F(StandIns, AStoreThatCannotBeWrittenStillAnswers) {
     logIn();
     EXPECT_EQ(social()->getFbActionState(), FB_STATE_FAILED);
     EXPECT_EQ(settings()->getPlomMsg()->getState(), MSGS_READY);
+}
+
+TEST_F(StandIns, ASettingThatCannotBeUsedHasItsUsualValueWithALineThatNamesIt) {
+    const std::pair<std::string, std::string> kUnusable[] = {
+        {"store=friends\\u0000", "store"},
+        {"server.address=example.org/aiora", "server.address"},
+    };
+    for (const auto& [line, key] : kUnusable) {
+        testing::internal::CaptureStderr();
+        startAs("Ann", line);
+        logIn();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(social()->getFbActionState(), FB_STATE_SUCCEEDED) << line;
+        EXPECT_THAT(log, HasSubstr("java_tests: cannot use " + key + " of ")) << line;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataPath("store/scores.properties")));
+}
+
+TEST_F(StandIns, AByteOrderMarkBeforeTheFirstSettingIsSkipped) {
+    startWithSettings("Ann", "\xEF\xBB\xBFplayer.name=Zed\n");
+    logIn();
+    EXPECT_EQ(social()->getFaboName(), "Zed");
 }
 
 TEST_F(StandIns, ADamagedFileIsSetAsideAndItsServiceStartsAfresh) {

@@ -27,14 +27,18 @@ expect texts lacks Like Aiora?
 expect texts has Choose your hero
 PLAY
 
-# Offline, the social login answers with the connection error.
+# Offline, the social login and the games service say that the game plays offline, and blame no connection.
 play --offline <<'PLAY'
 expect texts lacks Like Aiora?
 frames 2
 press 24
-expect texts has No connection.
+expect texts has You are playing offline.
 back
-expect texts lacks No connection.
+expect texts lacks You are playing offline.
+expect texts has Choose your hero
+press 25
+expect texts has You are playing offline.
+back
 expect texts has Choose your hero
 PLAY
 

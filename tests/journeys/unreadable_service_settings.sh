@@ -6,6 +6,6 @@ ln -s /dev/zero device/services.properties
 for case in 'huge:it is larger than 64 KB' 'device:it is not a plain file'; do
     data=${case%%:*}
     playtest --no-draw --data "$data" 2>log <<<'expect scene == menu'
-    grep -q "^Cannot read .*/$data/services.properties: ${case#*:}. " log
+    grep -q "^playtest: Cannot read .*/$data/services.properties: ${case#*:}. " log
     if grep -q 'Playing offline' log; then exit 1; fi
 done

@@ -1,6 +1,7 @@
 #include "screens/common/Prompts.h"
 
 #include "app/Settings.h"
+#include "platform/BaseClassAndroid.h"
 #include "services/games/GooglePlayServiceAndroid.h"
 #include "services/social/FacebookInterfaceAndroid.h"
 #include "ui/Localization.h"
@@ -8,9 +9,13 @@
 
 namespace aiora {
 
+std::string connectionErrorText() {
+    return Localization::getStr(BaseClassAndroid::platformPresent() ? "connectionerror" : "playingoffline");
+}
+
 PlomDialog* showConnectionErrorDialog(IDialogParent* parent, IPlomButtonListener* listener, engine::Vec2 ratio) {
     PlomDialog* dialog = PlomDialog::create(parent, listener, ratio);
-    dialog->setBody(Localization::getStr("connectionerror"));
+    dialog->setBody(connectionErrorText());
     dialog->addClosebutton(PlomDialog::kCloseByItself);
     dialog->show();
     return dialog;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Geometry.h"
 
 namespace aiora {
@@ -7,6 +9,9 @@ namespace aiora {
 class IDialogParent;
 class IPlomButtonListener;
 class PlomDialog;
+
+// What the player reads where the network is out of reach: offline by choice, there is no network to blame.
+std::string connectionErrorText();
 
 // Shows the "no connection" dialog over the parent. It has only a close button, which it handles itself.
 PlomDialog* showConnectionErrorDialog(IDialogParent* parent, IPlomButtonListener* listener,

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "engine/scene/Sprite.h"
+#include "platform/BaseClassAndroid.h"
 #include "screens/common/Prompts.h"
 #include "screens/menu/MenuButtonId.h"
 #include "screens/menu/MenuSceneQuellara.h"
@@ -126,6 +127,8 @@ void MenuSceneQuellara::leaderboardPressed(int card) {
 void MenuSceneQuellara::handleGooglePlusButtonPressed() {
     GooglePlayServiceAndroid* service = settings_->getGooglePlayServices();
     if (!service) return;
+    // Without the platform the sign-in would do nothing at all.
+    if (!BaseClassAndroid::platformPresent()) return showConnectionError();
     if (service->currentlyConnected()) return showSignOutDialog();
     Settings::aSendView("google_plus_startsign");
     service->startSignIn();

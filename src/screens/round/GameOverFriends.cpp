@@ -14,6 +14,7 @@
 #include "screens/common/Names.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Portrait.h"
+#include "screens/common/Prompts.h"
 #include "screens/common/Spinner.h"
 #include "screens/round/GameOverQuellara.h"
 #include "services/social/FacebookInterfaceAndroid.h"
@@ -138,7 +139,7 @@ void GameOverQuellara::hideRightHalf() {
 void GameOverQuellara::showFriendsConnectionError() {
     const auto [w, h] = leftHalf_->getContentSize();
     PU::addSprite(leftHalf_, "facebook_button.png", w / 2, 0.49f * h, 1, 0.45f, 0.5f, 0);
-    PU::addLabelCentered(leftHalf_, Localization::getStr("connectionerror"), w / 2, 0.28f * h, 0.6f * w, 0.4f * h);
+    PU::addLabelCentered(leftHalf_, connectionErrorText(), w / 2, 0.28f * h, 0.6f * w, 0.4f * h);
     hideRightHalf();
 }
 

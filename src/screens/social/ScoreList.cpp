@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "screens/common/Backdrop.h"
 #include "screens/common/Buttons.h"
+#include "screens/common/Prompts.h"
 #include "screens/social/ScoreListLayer.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/games/GooglePlayServiceAndroid.h"
@@ -52,8 +53,7 @@ void ScoreList::build() {
     } else if (settings_->getFacebookInterface()->isConnectedToInternet()) {
         createFaboLoginLayer();
     } else {
-        PU::addLabelCentered(this, Localization::getStr("connectionerror"), w / 2, h / 2, 0.7f * w, 0.4f * h, 0.5f,
-                             0.5f, 1);
+        PU::addLabelCentered(this, connectionErrorText(), w / 2, h / 2, 0.7f * w, 0.4f * h, 0.5f, 0.5f, 1);
     }
 }
 

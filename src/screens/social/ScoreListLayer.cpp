@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "screens/common/Buttons.h"
 #include "screens/common/Names.h"
+#include "screens/common/Prompts.h"
 #include "screens/common/Spinner.h"
 #include "screens/social/ScoreList.h"
 #include "screens/social/ScoreListRow.h"
@@ -224,7 +225,7 @@ void ScoreListLayer::removeLoadingLabel() {
 
 Node* ScoreListLayer::createConnectionError() {
     const auto [w, h] = getContentSize();
-    return PU::addLabelCentered(this, Localization::getStr("connectionerror"), w / 2, h / 2, w, h, 0.5f, 0.5f, 1);
+    return PU::addLabelCentered(this, connectionErrorText(), w / 2, h / 2, w, h, 0.5f, 0.5f, 1);
 }
 
 Node* ScoreListLayer::createGetFrindsLabel() {

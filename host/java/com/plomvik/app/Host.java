@@ -10,9 +10,10 @@ final class Host {
     private Host() {}
 
     /** Answers "started", or what went wrong. */
-    static String start(String library, String version, String dataFolder, String defaultSalt, String scoreDigits,
-            boolean sandbox, boolean verbose, boolean openLinks) {
+    static String start(String program, String library, String version, String dataFolder, String defaultSalt,
+            String scoreDigits, boolean sandbox, boolean verbose, boolean openLinks) {
         try {
+            Log.setProgram(program);
             Log.setVerbose(verbose);
             Services services = Services.start(Path.of(dataFolder), defaultSalt, scoreDigits, sandbox, openLinks);
             PlomCommon.setProperty("version", version);

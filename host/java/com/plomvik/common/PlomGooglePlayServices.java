@@ -21,7 +21,7 @@ public final class PlomGooglePlayServices {
         Services services = Services.get();
         services.workers.run(Lane.LOCAL, () -> {
             services.account.setSignedInToGames(true);
-            services.notice("You are signed in as " + services.account.name + ".\n"
+            services.notice("You are logged in as " + services.account.name + ".\n"
                     + "Your leaderboards and achievements are kept on this computer.");
         });
         updateTopScoreLeaderboard(scores);

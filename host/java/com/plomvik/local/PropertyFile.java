@@ -13,17 +13,20 @@ import java.io.StringReader;
 import java.io.StringWriter;
 import java.nio.channels.FileChannel;
 import java.nio.file.AccessDeniedException;
+import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.attribute.BasicFileAttributes;
 import java.nio.file.attribute.PosixFilePermission;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.util.Iterator;
 import java.util.Map;
 import java.util.Properties;
 import java.util.Set;
+import java.util.concurrent.ThreadLocalRandom;
 import java.util.function.Consumer;
 import java.util.zip.CRC32;
 
@@ -43,6 +46,8 @@ public final class PropertyFile {
     static final int MAX_ENTRY_CHARS = 300;
 
     private final Path path;
+    // The log tells it once a run.
+    private boolean toldOfTheWay;
 
     public PropertyFile(Path path) {
         this.path = path;
@@ -108,11 +113,11 @@ public final class PropertyFile {
     /** Answers the new contents. The file lock keeps other processes out, but not this one's other threads. */
     public synchronized Properties edit(Consumer<Properties> change) throws IOException {
         Files.createDirectories(path.getParent());
-        try (FileChannel lock = FileChannel.open(lockFile(), WRITE)) {
+        try (FileChannel lock = openLock()) {
             lock.lock();
             Properties before = readIfWhole();
             if (before == null) {
-                setAside();
+                setAside(path, "cannot read " + path);
                 before = new Properties();
             }
             boolean cutDown = bound(before, NOTHING);
@@ -124,9 +129,30 @@ public final class PropertyFile {
         }
     }
 
-    /** Locking needs the right to write, which friends under other user names get wherever the folder gives it. */
-    private Path lockFile() throws IOException {
+    /**
+     * Only a plain file is opened, and never through a link: a pipe would keep the open waiting for ever, and a
+     * device may do anything. Reading as well as writing, the open does not wait even for a pipe put in at the last
+     * moment. Anything else is set aside, as a damaged file is.
+     */
+    private FileChannel openLock() throws IOException {
         Path lock = sibling(".lock");
+        for (int attempt = 0;; attempt++) {
+            createLock(lock);
+            if (Files.readAttributes(lock, BasicFileAttributes.class, NOFOLLOW_LINKS).isRegularFile()) {
+                try {
+                    return FileChannel.open(lock, READ, WRITE, NOFOLLOW_LINKS);
+                } catch (AccessDeniedException writeOnly) {
+                    // A friend's folder may give the right to write alone.
+                    return FileChannel.open(lock, WRITE, NOFOLLOW_LINKS);
+                }
+            }
+            if (attempt > 0) throw new UnfitFile(lock + " is not a plain file, again");
+            setAside(lock, lock + " is not a plain file");
+        }
+    }
+
+    /** Locking needs the right to write, which friends under other user names get wherever the folder gives it. */
+    private void createLock(Path lock) throws IOException {
         try {
             Files.createFile(lock);
             Set<PosixFilePermission> rights = Files.getPosixFilePermissions(path.getParent());
@@ -134,9 +160,8 @@ public final class PropertyFile {
             Files.setPosixFilePermissions(lock, rights);
         } catch (FileSystemException problem) {
             // It was there already, or its file system keeps no rights.
-            if (!Files.exists(lock)) throw problem;
+            if (!Files.exists(lock, NOFOLLOW_LINKS)) throw problem;
         }
-        return lock;
     }
 
     private static String sealed(String text) {
@@ -182,24 +207,57 @@ public final class PropertyFile {
         return dropped > 0;
     }
 
-    private void setAside() throws IOException {
-        Path kept = sibling(".damaged");
-        for (int copy = 2; Files.exists(kept); copy++) kept = sibling(".damaged" + copy);
-        Files.move(path, kept);
-        Log.error("cannot read " + path + "; it is kept as " + kept);
+    /** Keeps what cannot be used under a name of its own, never overwriting an earlier one, and says where. */
+    private static void setAside(Path file, String whatIsWrong) throws IOException {
+        Path kept = file.resolveSibling(file.getFileName() + ".damaged");
+        for (int copy = 2; Files.exists(kept, NOFOLLOW_LINKS); copy++) {
+            kept = file.resolveSibling(file.getFileName() + ".damaged" + copy);
+        }
+        Files.move(file, kept);
+        Log.error(whatIsWrong + "; it is kept as " + kept);
     }
 
     private void replaceWith(Properties values) throws IOException {
         StringWriter text = new StringWriter();
         values.store(text, null);
         // A file of its own, never one that was there: a link planted in its place would carry the write elsewhere.
-        // One left by a crash is only a name. The lock keeps every other writer out meanwhile.
-        Path next = sibling(".new");
-        Files.deleteIfExists(next);
-        Files.write(next, sealed(text.toString()).getBytes(UTF_8), CREATE_NEW, WRITE, SYNC, NOFOLLOW_LINKS);
-        Files.move(next, path, StandardCopyOption.ATOMIC_MOVE);
+        Path next = nameForSave();
+        try {
+            Files.write(next, sealed(text.toString()).getBytes(UTF_8), CREATE_NEW, WRITE, SYNC, NOFOLLOW_LINKS);
+            Files.move(next, path, StandardCopyOption.ATOMIC_MOVE);
+        } catch (IOException problem) {
+            if (!(problem instanceof FileAlreadyExistsException)) deleteAfterFailure(next, problem);
+            throw problem;
+        }
         try (FileChannel folder = FileChannel.open(path.getParent(), READ)) {
             folder.force(true);
+        }
+    }
+
+    /**
+     * The lock keeps every other writer out, so what lies at the usual name was left by a crash, and goes. What
+     * cannot be removed, such as a folder with files in it, is left alone, and the save takes a fresh name instead.
+     */
+    private Path nameForSave() {
+        Path usual = sibling(".new");
+        try {
+            Files.deleteIfExists(usual);
+            return usual;
+        } catch (IOException inTheWay) {
+            if (!toldOfTheWay) {
+                toldOfTheWay = true;
+                String what = Files.isDirectory(usual, NOFOLLOW_LINKS) ? "it is a folder" : whatIsWrong(inTheWay);
+                Log.error("cannot remove " + usual + " before a save: " + what + "; saves go by other names beside it");
+            }
+            return sibling(".new." + Long.toUnsignedString(ThreadLocalRandom.current().nextLong(), 36));
+        }
+    }
+
+    private static void deleteAfterFailure(Path file, IOException failure) {
+        try {
+            Files.deleteIfExists(file);
+        } catch (IOException alsoFailed) {
+            failure.addSuppressed(alsoFailed);
         }
     }
 
