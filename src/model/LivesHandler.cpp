@@ -6,6 +6,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "model/ILivesInFileCallback.h"
 #include "model/Saturate.h"
+#include "model/WideNumbers.h"
 
 namespace aiora {
 
@@ -24,6 +25,11 @@ constexpr char kVideosWatchedKey[] = "sett_vrvva";
 
 void storeInt(const char* key, int value, bool flush) {
     UserDefaults::get().setInt(key, value);
+    if (flush) UserDefaults::get().flush();
+}
+
+void storeWideInt(const char* key, std::int64_t value, bool flush) {
+    setWideInt(UserDefaults::get(), key, value);
     if (flush) UserDefaults::get().flush();
 }
 
@@ -59,12 +65,12 @@ void LivesHandler::incrementLife() {
 
 std::int64_t LivesHandler::now() const {
     // A clock that was set back must not make the player wait longer than one life takes.
-    if (!hasMaxLives()) clock_.catchUp(std::int64_t{nextLifeAt_} - kSecondsPerLife);
+    if (!hasMaxLives()) clock_.catchUp(nextLifeAt_ - kSecondsPerLife);
     return clock_.now();
 }
 
-int LivesHandler::secondsFromNow(int seconds) const {
-    return saturatedSum(now(), seconds);
+std::int64_t LivesHandler::secondsFromNow(int seconds) const {
+    return now() + seconds;
 }
 
 void LivesHandler::decreaseLife() {
@@ -80,7 +86,7 @@ bool LivesHandler::updateDoTimeCheck() {
 
     const int livesBefore = lives_;
     while (nextLifeAt_ <= now() && !hasMaxLives()) {
-        nextLifeAt_ = saturatedSum(nextLifeAt_, kSecondsPerLife);
+        nextLifeAt_ += kSecondsPerLife;
         setNextlifeAt_ToDisk(nextLifeAt_, false);
         incrementLife();
     }
@@ -112,7 +118,7 @@ int LivesHandler::getAmountOfLives_FromDisk(int defaultValue) const {
     return storage_->getAmountOfLives_FromDisk(defaultValue);
 }
 
-int LivesHandler::getNextlifeAt_FromDisk(int defaultValue) const {
+std::int64_t LivesHandler::getNextlifeAt_FromDisk(std::int64_t defaultValue) const {
     return storage_->getNextlifeAt_FromDisk(defaultValue);
 }
 
@@ -120,16 +126,16 @@ void LivesHandler::setAmountOfLives_ToDisk(int lives, bool commit) {
     storage_->setAmountOfLives_ToDisk(lives, commit);
 }
 
-void LivesHandler::setNextlifeAt_ToDisk(int epochSecond, bool commit) {
+void LivesHandler::setNextlifeAt_ToDisk(std::int64_t epochSecond, bool commit) {
     storage_->setNextlifeAt_ToDisk(epochSecond, commit);
 }
 
-int LivesHandler::getVungleTimeLeft_FromDisk(int defaultValue) {
-    return UserDefaults::get().getInt(kNextVideoLifeKey, defaultValue);
+std::int64_t LivesHandler::getVungleTimeLeft_FromDisk(std::int64_t defaultValue) {
+    return getWideInt(UserDefaults::get(), kNextVideoLifeKey, defaultValue);
 }
 
-void LivesHandler::setVungleTimeLeft_ToDisk(int epochSecond, bool flush) {
-    storeInt(kNextVideoLifeKey, epochSecond, flush);
+void LivesHandler::setVungleTimeLeft_ToDisk(std::int64_t epochSecond, bool flush) {
+    storeWideInt(kNextVideoLifeKey, epochSecond, flush);
 }
 
 int LivesHandler::getVungleVideosWatched_FromDisk(int defaultValue) {

@@ -35,11 +35,11 @@ public:
     void vungleVideoWatched();
 
     int getAmountOfLives_FromDisk(int defaultValue) const;
-    int getNextlifeAt_FromDisk(int defaultValue) const;
+    std::int64_t getNextlifeAt_FromDisk(std::int64_t defaultValue) const;
     void setAmountOfLives_ToDisk(int lives, bool commit);
-    void setNextlifeAt_ToDisk(int epochSecond, bool commit);
-    static int getVungleTimeLeft_FromDisk(int defaultValue);
-    static void setVungleTimeLeft_ToDisk(int epochSecond, bool flush);
+    void setNextlifeAt_ToDisk(std::int64_t epochSecond, bool commit);
+    static std::int64_t getVungleTimeLeft_FromDisk(std::int64_t defaultValue);
+    static void setVungleTimeLeft_ToDisk(std::int64_t epochSecond, bool flush);
     static int getVungleVideosWatched_FromDisk(int defaultValue);
     static void setVungleVideosWatched_ToDisk(int videos, bool flush);
 
@@ -47,13 +47,13 @@ private:
     void setLives(int lives);
     // The wall clock, with what it was set back taken out.
     std::int64_t now() const;
-    int secondsFromNow(int seconds) const;
+    std::int64_t secondsFromNow(int seconds) const;
 
     ILivesInFileCallback* storage_;
     mutable SteadyWallClock clock_;
     int lives_ = 0;
-    int nextLifeAt_ = -1;
-    int nextVideoLifeAt_ = -1;
+    std::int64_t nextLifeAt_ = -1;
+    std::int64_t nextVideoLifeAt_ = -1;
     int videosWatched_ = 0;
 };
 
