@@ -22,6 +22,7 @@ constexpr int kNever = -1;
 
 constexpr char kNextVideoLifeKey[] = "sett_vrffdgs";
 constexpr char kVideosWatchedKey[] = "sett_vrvva";
+constexpr char kLatestSeenKey[] = "sett_vrlsn";
 
 void storeInt(const char* key, int value, bool flush) {
     UserDefaults::get().setInt(key, value);
@@ -40,6 +41,13 @@ void LivesHandler::load() {
     nextLifeAt_ = getNextlifeAt_FromDisk(kNever);
     nextVideoLifeAt_ = getVungleTimeLeft_FromDisk(kNever);
     videosWatched_ = getVungleVideosWatched_FromDisk(0);
+    // Time does not run backwards between two starts: the clock was set back while the game was closed.
+    clock_.catchUp(getWideInt(UserDefaults::get(), kLatestSeenKey, kNever));
+    rememberTime(false);
+}
+
+void LivesHandler::rememberTime(bool flush) {
+    storeWideInt(kLatestSeenKey, now(), flush);
 }
 
 int LivesHandler::getMaxAmountOfLives() const {
@@ -78,6 +86,7 @@ void LivesHandler::decreaseLife() {
         nextLifeAt_ = secondsFromNow(kSecondsPerLife);
         setNextlifeAt_ToDisk(nextLifeAt_, false);
     }
+    rememberTime(false);
     setLives(lives_ - 1);
 }
 
@@ -109,6 +118,7 @@ void LivesHandler::vungleVideoWatched() {
     if (hasMaxLives()) return;
     nextVideoLifeAt_ = secondsFromNow(kSecondsPerVideoLife);
     setVungleTimeLeft_ToDisk(nextVideoLifeAt_, false);
+    rememberTime(false);
     incrementLife();
     videosWatched_ = saturatedSum(videosWatched_, 1);
     setVungleVideosWatched_ToDisk(videosWatched_, true);

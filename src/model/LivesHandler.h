@@ -9,7 +9,8 @@ namespace aiora {
 class ILivesInFileCallback;
 
 // Counts the lives that rounds cost, and refills them by the wall clock.
-// Only the time of the next life is kept, so lives grow while the game is not running.
+// Only the time of the next life is kept, so lives grow while the game is not running. The latest time that the game
+// has seen is kept with them: a start before it means a clock set back while the game was closed.
 class LivesHandler {
 public:
     explicit LivesHandler(ILivesInFileCallback* storage) : storage_(storage) {}
@@ -33,6 +34,9 @@ public:
     // A rewarded video gives one life, once a day.
     bool canUseVungleForLife();
     void vungleVideoWatched();
+
+    // Keeps the time of now as the latest seen, for the next start; the game calls it before it may be closed.
+    void rememberTime(bool flush);
 
     int getAmountOfLives_FromDisk(int defaultValue) const;
     std::int64_t getNextlifeAt_FromDisk(std::int64_t defaultValue) const;
