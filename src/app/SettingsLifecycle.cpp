@@ -56,6 +56,8 @@ std::vector<BaseClassAndroid*> Settings::bridges() const {
 
 void Settings::enterBackground() {
     variables_->paused = true;
+    // The game may not come back; the next start must know how late it was.
+    getSettingsPlayer()->getLivesHandler()->rememberTime(true);
     for (BaseClassAndroid* bridge : bridges()) bridge->pause();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "model/ILivesInFileCallback.h"
 #include "model/Saturate.h"
+#include "model/WideNumbers.h"
 
 namespace aiora {
 
@@ -21,9 +22,15 @@ constexpr int kNever = -1;
 
 constexpr char kNextVideoLifeKey[] = "sett_vrffdgs";
 constexpr char kVideosWatchedKey[] = "sett_vrvva";
+constexpr char kLatestSeenKey[] = "sett_vrlsn";
 
 void storeInt(const char* key, int value, bool flush) {
     UserDefaults::get().setInt(key, value);
+    if (flush) UserDefaults::get().flush();
+}
+
+void storeWideInt(const char* key, std::int64_t value, bool flush) {
+    setWideInt(UserDefaults::get(), key, value);
     if (flush) UserDefaults::get().flush();
 }
 
@@ -34,6 +41,13 @@ void LivesHandler::load() {
     nextLifeAt_ = getNextlifeAt_FromDisk(kNever);
     nextVideoLifeAt_ = getVungleTimeLeft_FromDisk(kNever);
     videosWatched_ = getVungleVideosWatched_FromDisk(0);
+    // Time does not run backwards between two starts: the clock was set back while the game was closed.
+    clock_.catchUp(getWideInt(UserDefaults::get(), kLatestSeenKey, kNever));
+    rememberTime(false);
+}
+
+void LivesHandler::rememberTime(bool flush) {
+    storeWideInt(kLatestSeenKey, now(), flush);
 }
 
 int LivesHandler::getMaxAmountOfLives() const {
@@ -59,12 +73,12 @@ void LivesHandler::incrementLife() {
 
 std::int64_t LivesHandler::now() const {
     // A clock that was set back must not make the player wait longer than one life takes.
-    if (!hasMaxLives()) clock_.catchUp(std::int64_t{nextLifeAt_} - kSecondsPerLife);
+    if (!hasMaxLives()) clock_.catchUp(nextLifeAt_ - kSecondsPerLife);
     return clock_.now();
 }
 
-int LivesHandler::secondsFromNow(int seconds) const {
-    return saturatedSum(now(), seconds);
+std::int64_t LivesHandler::secondsFromNow(int seconds) const {
+    return now() + seconds;
 }
 
 void LivesHandler::decreaseLife() {
@@ -72,6 +86,7 @@ void LivesHandler::decreaseLife() {
         nextLifeAt_ = secondsFromNow(kSecondsPerLife);
         setNextlifeAt_ToDisk(nextLifeAt_, false);
     }
+    rememberTime(false);
     setLives(lives_ - 1);
 }
 
@@ -80,7 +95,7 @@ bool LivesHandler::updateDoTimeCheck() {
 
     const int livesBefore = lives_;
     while (nextLifeAt_ <= now() && !hasMaxLives()) {
-        nextLifeAt_ = saturatedSum(nextLifeAt_, kSecondsPerLife);
+        nextLifeAt_ += kSecondsPerLife;
         setNextlifeAt_ToDisk(nextLifeAt_, false);
         incrementLife();
     }
@@ -103,6 +118,7 @@ void LivesHandler::vungleVideoWatched() {
     if (hasMaxLives()) return;
     nextVideoLifeAt_ = secondsFromNow(kSecondsPerVideoLife);
     setVungleTimeLeft_ToDisk(nextVideoLifeAt_, false);
+    rememberTime(false);
     incrementLife();
     videosWatched_ = saturatedSum(videosWatched_, 1);
     setVungleVideosWatched_ToDisk(videosWatched_, true);
@@ -112,7 +128,7 @@ int LivesHandler::getAmountOfLives_FromDisk(int defaultValue) const {
     return storage_->getAmountOfLives_FromDisk(defaultValue);
 }
 
-int LivesHandler::getNextlifeAt_FromDisk(int defaultValue) const {
+std::int64_t LivesHandler::getNextlifeAt_FromDisk(std::int64_t defaultValue) const {
     return storage_->getNextlifeAt_FromDisk(defaultValue);
 }
 
@@ -120,16 +136,16 @@ void LivesHandler::setAmountOfLives_ToDisk(int lives, bool commit) {
     storage_->setAmountOfLives_ToDisk(lives, commit);
 }
 
-void LivesHandler::setNextlifeAt_ToDisk(int epochSecond, bool commit) {
+void LivesHandler::setNextlifeAt_ToDisk(std::int64_t epochSecond, bool commit) {
     storage_->setNextlifeAt_ToDisk(epochSecond, commit);
 }
 
-int LivesHandler::getVungleTimeLeft_FromDisk(int defaultValue) {
-    return UserDefaults::get().getInt(kNextVideoLifeKey, defaultValue);
+std::int64_t LivesHandler::getVungleTimeLeft_FromDisk(std::int64_t defaultValue) {
+    return getWideInt(UserDefaults::get(), kNextVideoLifeKey, defaultValue);
 }
 
-void LivesHandler::setVungleTimeLeft_ToDisk(int epochSecond, bool flush) {
-    storeInt(kNextVideoLifeKey, epochSecond, flush);
+void LivesHandler::setVungleTimeLeft_ToDisk(std::int64_t epochSecond, bool flush) {
+    storeWideInt(kNextVideoLifeKey, epochSecond, flush);
 }
 
 int LivesHandler::getVungleVideosWatched_FromDisk(int defaultValue) {

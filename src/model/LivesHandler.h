@@ -9,7 +9,8 @@ namespace aiora {
 class ILivesInFileCallback;
 
 // Counts the lives that rounds cost, and refills them by the wall clock.
-// Only the time of the next life is kept, so lives grow while the game is not running.
+// Only the time of the next life is kept, so lives grow while the game is not running. The latest time that the game
+// has seen is kept with them: a start before it means a clock set back while the game was closed.
 class LivesHandler {
 public:
     explicit LivesHandler(ILivesInFileCallback* storage) : storage_(storage) {}
@@ -34,12 +35,15 @@ public:
     bool canUseVungleForLife();
     void vungleVideoWatched();
 
+    // Keeps the time of now as the latest seen, for the next start; the game calls it before it may be closed.
+    void rememberTime(bool flush);
+
     int getAmountOfLives_FromDisk(int defaultValue) const;
-    int getNextlifeAt_FromDisk(int defaultValue) const;
+    std::int64_t getNextlifeAt_FromDisk(std::int64_t defaultValue) const;
     void setAmountOfLives_ToDisk(int lives, bool commit);
-    void setNextlifeAt_ToDisk(int epochSecond, bool commit);
-    static int getVungleTimeLeft_FromDisk(int defaultValue);
-    static void setVungleTimeLeft_ToDisk(int epochSecond, bool flush);
+    void setNextlifeAt_ToDisk(std::int64_t epochSecond, bool commit);
+    static std::int64_t getVungleTimeLeft_FromDisk(std::int64_t defaultValue);
+    static void setVungleTimeLeft_ToDisk(std::int64_t epochSecond, bool flush);
     static int getVungleVideosWatched_FromDisk(int defaultValue);
     static void setVungleVideosWatched_ToDisk(int videos, bool flush);
 
@@ -47,13 +51,13 @@ private:
     void setLives(int lives);
     // The wall clock, with what it was set back taken out.
     std::int64_t now() const;
-    int secondsFromNow(int seconds) const;
+    std::int64_t secondsFromNow(int seconds) const;
 
     ILivesInFileCallback* storage_;
     mutable SteadyWallClock clock_;
     int lives_ = 0;
-    int nextLifeAt_ = -1;
-    int nextVideoLifeAt_ = -1;
+    std::int64_t nextLifeAt_ = -1;
+    std::int64_t nextVideoLifeAt_ = -1;
     int videosWatched_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "model/LivesHandler.h"
 #include "model/Saturate.h"
 #include "model/ShopItem.h"
+#include "model/WideNumbers.h"
 #include "services/analytics/GoogleAnalyticsInterfaceAndroid.h"
 
 namespace aiora {
@@ -149,6 +150,15 @@ int SettingsPlayer::getItemLevel_FROM_SHOPITEM(const std::string& key, int defau
 
 void SettingsPlayer::saveItemLevel_FROM_SHOPITEM(const std::string& key, int value, bool commit) {
     UserDefaults::get().setInt(key, value);
+    if (commit) saveCurrentCoins();
+}
+
+std::int64_t SettingsPlayer::getWideItemLevel_FROM_SHOPITEM(const std::string& key, std::int64_t defaultValue) const {
+    return getWideInt(UserDefaults::get(), key, defaultValue);
+}
+
+void SettingsPlayer::saveWideItemLevel_FROM_SHOPITEM(const std::string& key, std::int64_t value, bool commit) {
+    setWideInt(UserDefaults::get(), key, value);
     if (commit) saveCurrentCoins();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     // Storage for the catalogue's rows.
     int getItemLevel_FROM_SHOPITEM(const std::string& key, int defaultValue) const;
     void saveItemLevel_FROM_SHOPITEM(const std::string& key, int value, bool commit);
+    std::int64_t getWideItemLevel_FROM_SHOPITEM(const std::string& key, std::int64_t defaultValue) const;
+    void saveWideItemLevel_FROM_SHOPITEM(const std::string& key, std::int64_t value, bool commit);
     void saveCurrentCoins();
 
     // Coins.
@@ -122,9 +125,9 @@ public:
     void useReload_AndSetLivesToMax();
     void giveFreeLifeReloadIfHasNotGottenFarEnough();
     int getAmountOfLives_FromDisk(int defaultValue) const override;
-    int getNextlifeAt_FromDisk(int defaultValue) const override;
+    std::int64_t getNextlifeAt_FromDisk(std::int64_t defaultValue) const override;
     void setAmountOfLives_ToDisk(int lives, bool commit) override;
-    void setNextlifeAt_ToDisk(int epochSecond, bool commit) override;
+    void setNextlifeAt_ToDisk(std::int64_t epochSecond, bool commit) override;
     bool getHasBoughtDoubleLivesAmulet_ToDisk() const override;
 
     // The save checksum and the score token.

@@ -40,7 +40,7 @@ std::string SettingsPlayer::checksumText() const {
     std::string text;
     auto separator = config::kSaveChecksumSeparators.begin();
     const auto endGroupWith = [&](std::initializer_list<ShopItemType> items) {
-        for (ShopItemType item : items) text += std::to_string(itemLevel(item));
+        for (ShopItemType item : items) text += std::to_string(getShopItem(item)->getStoredLevel());
         text += *separator++;
     };
     std::int64_t levelSum = 0;

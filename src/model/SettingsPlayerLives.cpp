@@ -49,8 +49,8 @@ int SettingsPlayer::getAmountOfLives_FromDisk(int) const {
     return itemLevel(SHOPITEM_LIVES);
 }
 
-int SettingsPlayer::getNextlifeAt_FromDisk(int) const {
-    return itemLevel(SHOPITEM_NEXT_LIFE_TIME);
+std::int64_t SettingsPlayer::getNextlifeAt_FromDisk(std::int64_t) const {
+    return getShopItem(SHOPITEM_NEXT_LIFE_TIME)->getStoredLevel();
 }
 
 void SettingsPlayer::setAmountOfLives_ToDisk(int lives, bool commit) {
@@ -58,7 +58,7 @@ void SettingsPlayer::setAmountOfLives_ToDisk(int lives, bool commit) {
     if (auto* analytics = settings_->getAnalyticsInterface()) analytics->setCustomMetric(METRIC_LIVES, lives);
 }
 
-void SettingsPlayer::setNextlifeAt_ToDisk(int epochSecond, bool commit) {
+void SettingsPlayer::setNextlifeAt_ToDisk(std::int64_t epochSecond, bool commit) {
     getShopItem(SHOPITEM_NEXT_LIFE_TIME)->setLevel(epochSecond, commit);
 }
 

@@ -79,10 +79,10 @@ ShopItem::ShopItem(SettingsPlayer* store, ShopItemType type, int defaultLevel, i
       nameKey_(std::move(nameKey)),
       descriptionKey_(std::move(descriptionKey)),
       unitKey_(std::move(unitKey)),
-      level_(clamped(store->getItemLevel_FROM_SHOPITEM(storageKey_, defaultLevel))) {}
+      level_(clamped(store->getWideItemLevel_FROM_SHOPITEM(storageKey_, defaultLevel))) {}
 
-int ShopItem::clamped(int level) const {
-    return maxLevel_ > 0 ? std::min(level, maxLevel_) : level;
+std::int64_t ShopItem::clamped(std::int64_t level) const {
+    return maxLevel_ > 0 ? std::min<std::int64_t>(level, maxLevel_) : level;
 }
 
 int ShopItem::getCurrentAmount() const {
@@ -94,13 +94,14 @@ std::string ShopItem::getCurrentAmountAsStr() const {
 }
 
 int ShopItem::getNextUpgradeAmount() const {
-    return saturated(amountAt(type_, std::int64_t{level_} + 1) - amountAt(type_, level_));
+    return saturated(amountAt(type_, level_ + 1) - amountAt(type_, level_));
 }
 
 int ShopItem::getItemPrice() const {
     if (const PriceCurve* curve = findRow(kPriceCurves, type_)) {
-        return level_ < std::ssize(curve->first) ? curve->first[std::max(level_, 0)]
-                                                 : curve->perLevel * level_ + curve->offset;
+        const int level = getItemLevel();
+        return level < std::ssize(curve->first) ? curve->first[std::max(level, 0)]
+                                                : curve->perLevel * level + curve->offset;
     }
     if (type_ == SHOPITEM_DOUBLE_COINS || type_ == SHOPITEM_KIDS_MODE) return kNotForSale;
     // The target multipliers are raised by buying them for nothing.
@@ -132,14 +133,14 @@ bool ShopItem::buyItemAndDecreaseMoney() {
     if (store_->getCoinsNew() < price || (maxLevel_ > 0 && isAtMaxLevel())) return false;
 
     // One commit for both, so that the level is never on disk without its price paid.
-    setLevel(saturatedSum(level_, 1), false);
+    setLevel(level_ + 1, false);
     store_->modifyCoinsAndSave(-price);
     return true;
 }
 
-void ShopItem::setLevel(int level, bool commit) {
+void ShopItem::setLevel(std::int64_t level, bool commit) {
     level_ = clamped(level);
-    store_->saveItemLevel_FROM_SHOPITEM(storageKey_, level, commit);
+    store_->saveWideItemLevel_FROM_SHOPITEM(storageKey_, level, commit);
 }
 
 void ShopItem::reset() {

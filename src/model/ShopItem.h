@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "model/Saturate.h"
 #include "model/ShopItemType.h"
 
 namespace aiora {
@@ -17,7 +19,9 @@ public:
              std::string nameKey, std::string descriptionKey, std::string unitKey);
 
     ShopItemType getType() const { return type_; }
-    int getItemLevel() const { return level_; }
+    int getItemLevel() const { return saturated(level_); }
+    // The level as stored: the row of the next life's time holds an epoch second, which outgrows 32 bits.
+    std::int64_t getStoredLevel() const { return level_; }
     bool isAtMaxLevel() const { return level_ >= maxLevel_; }
 
     // What the level gives in a round: ropes, seconds of magnet or glider, and so on.
@@ -37,12 +41,12 @@ public:
     std::string getCurrentAmountInfoStr() const;
 
     bool buyItemAndDecreaseMoney();
-    void setLevel(int level, bool commit);
+    void setLevel(std::int64_t level, bool commit);
     void reset();
     void resetIfBelowDefaultLevel();
 
 private:
-    int clamped(int level) const;
+    std::int64_t clamped(std::int64_t level) const;
 
     SettingsPlayer* store_;
     ShopItemType type_;
@@ -53,7 +57,7 @@ private:
     std::string nameKey_;
     std::string descriptionKey_;
     std::string unitKey_;
-    int level_;
+    std::int64_t level_;
 };
 
 }  // namespace aiora

@@ -1,15 +1,13 @@
 # The game's window on an X server with no window manager, where a window stays where and as large as it opened:
 # full screen covers the screen, a size larger than the screen shrinks into it, and in both the picture is whole and
-# the drawn Play button answers a click. A start prints only the game's own lines.
+# the drawn Play button answers a click. A start prints only the game's own lines, and under the leak checker it ends
+# without a leak of its own.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -fbdir . -nolisten tcp 3>display 2>/dev/null &
 server=$!
 trap 'kill ${game:-} $server 2>/dev/null' EXIT
 for _ in $(seq 100); do [ -s display ] && break || sleep 0.1; done
 export DISPLAY=:$(cat display)
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-# The blocks that the graphics driver keeps to the end are reported from modules already unloaded, where no suppression
-# can name them; the journeys that do not draw look for leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
 # How far, in the mean of a channel, the picture in the window at X Y W H is from REFERENCE, the game laid out at LW LH.
 mismatch() {

@@ -96,6 +96,24 @@ TEST_F(Lives, AVideoGivesOneADay) {
     EXPECT_TRUE(lives()->canUseVungleForLife());
 }
 
+// In 2055 an epoch second no longer fits 32 bits.
+TEST_F(Lives, KeepTheirTimesPast2038) {
+    setClockBy(1e9);
+    spend(3);
+    lives()->vungleVideoWatched();
+    restart();
+    EXPECT_FALSE(lives()->updateDoTimeCheck());
+    EXPECT_EQ(lives()->getLivesRemaining(), 8);
+    EXPECT_EQ(timeToNextLife(), std::pair(30, 0));
+    EXPECT_FALSE(lives()->canUseVungleForLife());
+
+    advanceClock(1800);
+    EXPECT_TRUE(lives()->updateDoTimeCheck());
+    EXPECT_EQ(lives()->getLivesRemaining(), 9);
+    advanceClock(86400 - 1800);
+    EXPECT_TRUE(lives()->canUseVungleForLife());
+}
+
 TEST_F(Lives, TheLastTwoReloadsAskForFriends) {
     for (auto expected : {LIFE_RELOAD_FREE, LIFE_RELOAD_FREE, LIFE_RELOAD_NEEDS_FACEBOOK, LIFE_RELOAD_NEEDS_FRIENDS,
                           LIFE_RELOAD_NONE}) {

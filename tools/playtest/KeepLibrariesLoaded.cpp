@@ -1,5 +1,0 @@
-// Linked into the programs that draw. The graphics driver unloads itself at the end, before the leak checker runs;
-// kept loaded, what it holds still shows as the driver's own, and only our own leaks are told.
-extern "C" int dlclose(void* /*library*/) noexcept {
-    return 0;
-}
