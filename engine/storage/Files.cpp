@@ -127,7 +127,7 @@ private:
 
     bool replace() {
         if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-            return fail(fmt::format("cannot put {} in its place", temporary_));
+            return fail(fmt::format("cannot replace it with {}", temporary_));
         }
         replaced_ = true;
         return true;
