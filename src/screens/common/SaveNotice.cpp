@@ -54,9 +54,17 @@ constexpr float kFirstX = 0.455f, kStepX = 0.025f;
 constexpr int kStepsAside = 8;
 // Hiding a control costs this many times as much as hiding the same area of text.
 constexpr float kControlWeight = 8;
+// It moves only to hide less by more than this much of the window, so that a text that flies by does not chase it.
+constexpr float kLeastGainToMove = 0.003f;
 constexpr float kPadding = 0.1f;  // of the height, above and below the lines
 constexpr int kBackgroundCap = 56;
 constexpr float kSmallFontBelowHeight = 380;
+
+// What the notice had better not hide, in the window's points.
+struct Obstacle {
+    Rect box;
+    float weight;
+};
 
 // A button's box has its centre at the button's origin.
 std::optional<Rect> controlBox(const Node* node) {
@@ -66,16 +74,24 @@ std::optional<Rect> controlBox(const Node* node) {
     return {};
 }
 
-// How much of the scene's controls and texts the rectangle, in the window's points, would hide.
-float costOfHiding(const Rect& area, const std::vector<Node*>& nodes) {
-    float cost = 0;
-    for (const Node* node : nodes) {
+std::vector<Obstacle> obstaclesOnStage() {
+    std::vector<Obstacle> obstacles;
+    Scene* scene = Director::get().getRunningScene();
+    for (const Node* node : scene ? scene->listFrontToBack() : std::vector<Node*>()) {
         const std::optional<Rect> control = controlBox(node);
         const bool text = dynamic_cast<const Label*>(node) != nullptr;
         if ((!control && !text) || node->getOpacity() == 0 || !node->isVisibleWithAncestors()) continue;
-        const Rect box = control.value_or(Rect({}, node->getContentSize()));
-        const Size hidden = area.intersection(node->getTransformToWorld().apply(box)).size;
-        cost += std::max(hidden.width, 0.0f) * std::max(hidden.height, 0.0f) * (control ? kControlWeight : 1);
+        const Rect box = node->getTransformToWorld().apply(control.value_or(Rect({}, node->getContentSize())));
+        obstacles.push_back({box, control ? kControlWeight : 1});
+    }
+    return obstacles;
+}
+
+float costOfHiding(const Rect& area, const std::vector<Obstacle>& obstacles) {
+    float cost = 0;
+    for (const auto& [box, weight] : obstacles) {
+        const Size hidden = area.intersection(box).size;
+        cost += std::max(hidden.width, 0.0f) * std::max(hidden.height, 0.0f) * weight;
     }
     return cost;
 }
@@ -123,9 +139,9 @@ void SaveNotice::build() {
 }
 
 void SaveNotice::standClear() {
-    Scene* scene = Director::get().getRunningScene();
-    const std::vector<Node*> nodes = scene ? scene->listFrontToBack() : std::vector<Node*>();
+    const std::vector<Obstacle> obstacles = obstaclesOnStage();
     const Size window = winSize(), size = getContentSize();
+    const auto costAt = [&](Vec2 corner) { return costOfHiding(Rect(corner, size), obstacles); };
     Vec2 best;
     float leastCost = std::numeric_limits<float>::infinity();
     for (const float row : kRows) {
@@ -133,13 +149,15 @@ void SaveNotice::standClear() {
         for (int step = 0; step <= 2 * kStepsAside; ++step) {
             const float x = kFirstX + kStepX * static_cast<float>(step % 2 == 0 ? step / 2 : -(step + 1) / 2);
             const Vec2 corner{x * window.width - size.width / 2, row * window.height - size.height / 2};
-            if (const float cost = costOfHiding(Rect(corner, size), nodes); cost < leastCost) {
+            if (const float cost = costAt(corner); cost < leastCost) {
                 leastCost = cost;
                 best = corner;
             }
         }
     }
-    setPosition(best);
+    const float stayCost = placed_ ? costAt(getPosition()) : std::numeric_limits<float>::infinity();
+    if (stayCost - leastCost > kLeastGainToMove * window.width * window.height) setPosition(best);
+    placed_ = true;
 }
 
 }  // namespace aiora

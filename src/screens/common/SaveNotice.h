@@ -25,6 +25,7 @@ private:
     std::error_code problem_;
     LanguageType language_ = LANGUAGE_ENGLISH;
     bool built_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace aiora
