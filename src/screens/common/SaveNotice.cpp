@@ -145,7 +145,7 @@ void SaveNotice::standClear() {
     Vec2 best;
     float leastCost = std::numeric_limits<float>::infinity();
     for (const float row : kRows) {
-        // Outwards from the first place: right, left, further right...
+        // Outwards from the first place: left, right, further left...
         for (int step = 0; step <= 2 * kStepsAside; ++step) {
             const float x = kFirstX + kStepX * static_cast<float>(step % 2 == 0 ? step / 2 : -(step + 1) / 2);
             const Vec2 corner{x * window.width - size.width / 2, row * window.height - size.height / 2};
