@@ -61,6 +61,17 @@ void Director::discardTopScene() {
     stack_.pop_back();
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (overlay_.get() == overlay) return;
+    if (overlay_) {
+        keepForFrame(overlay_.get());
+        overlay_->onExit();
+        overlay_->cleanup();
+    }
+    overlay_ = overlay;
+    if (overlay_) overlay_->onEnter();
+}
+
 void Director::pause() {
     if (!paused_.exchange(true)) intervalBeforePause_ = frameInterval_;
 }
@@ -79,6 +90,7 @@ void Director::startDrawing() {
 void Director::shutDown() {
     while (!stack_.empty()) discardTopScene();
     changeScene();
+    setOverlay(nullptr);
     finishFrame();
     takePosted();
     application_.reset();
@@ -108,6 +120,7 @@ void Director::drawScene() {
     Canvas& canvas = Canvas::get();
     canvas.begin(winSize_, clearColor_);
     if (running_) running_->visit(canvas);
+    if (overlay_) overlay_->visit(canvas);
     canvas.end();
 }
 

@@ -45,6 +45,10 @@ public:
     void replaceScene(Scene* scene);
     void popScene();
     Scene* getRunningScene() const { return running_; }
+    // Drawn over whatever scene runs, through every change of scene, and given no input: for a notice that holds
+    // until what it tells of is over. Null takes it away.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_.get(); }
 
     // Holds actions and hooks. Resuming brings back the frame interval from before the pause.
     void pause();
@@ -82,6 +86,7 @@ private:
     std::vector<Ref<Scene>> stack_;
     std::vector<Ref<Scene>> discarded_;
     Ref<Scene> running_;
+    Ref<Node> overlay_;
     Scheduler scheduler_;
     InputQueue input_;
     Size winSize_;

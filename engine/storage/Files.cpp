@@ -1,12 +1,15 @@
 #include "engine/storage/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <mutex>
+#include <random>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -23,8 +26,13 @@ std::mutex writeLock;
 
 class Descriptor {
 public:
+    Descriptor() = default;
     Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
     Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number_, other.number_);
+        return *this;
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -38,7 +46,7 @@ public:
     bool close() { return ::close(std::exchange(number_, -1)) == 0; }
 
 private:
-    int number_;
+    int number_ = -1;
 };
 
 std::string withSeparator(const std::string& folder) {
@@ -49,29 +57,116 @@ std::string lastError() {
     return std::generic_category().message(errno);
 }
 
-// A new file, never one that was there: a link planted in its place would have the save written wherever it points.
-// A name left by a crash is only a name, and is removed once.
-Descriptor createAfresh(const std::string& path) {
-    constexpr int kFresh = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-    Descriptor file(path, kFresh);
-    if (file.isOpen() || errno != EEXIST || ::unlink(path.c_str()) != 0) return file;
-    return Descriptor(path, kFresh);
+// A temporary's name is the file's, a mark and a tag drawn at random, so that nothing that lies beside the file, left
+// by a crash or planted there, can stand in the way of a save; the tag is drawn again if the name is taken.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kTagLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kTagLength = 6;
+constexpr int kMostTags = 32;
+// What saves wrote before they drew their tags.
+constexpr std::string_view kOldTemporaryMark = ".tmp";
+
+std::string temporaryBeside(const std::string& path) {
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, kTagLetters.size() - 1);
+    std::string name = path + std::string(kTemporaryMark);
+    for (std::size_t i = 0; i < kTagLength; ++i) name += kTagLetters[letter(random)];
+    return name;
 }
 
-bool writeDurably(const std::string& path, std::string_view content) {
-    Descriptor file = createAfresh(path);
-    if (!file.isOpen()) return false;
-    while (!content.empty()) {
-        const ssize_t written = ::write(file.number(), content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(written);
+bool isTemporaryOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file)) return false;
+    name.remove_prefix(file.size());
+    if (!name.starts_with(kTemporaryMark)) return false;
+    name.remove_prefix(kTemporaryMark.size());
+    return name.size() == kTagLength && name.find_first_not_of(kTagLetters) == std::string_view::npos;
+}
+
+bool isPlainFile(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The steps of one save. Each is checked, and the first that fails tells what stood in the way.
+class Save {
+public:
+    Save(std::string path, std::string_view content) : path_(std::move(path)), content_(content) {}
+
+    bool run() { return createTemporary() && write() && replace() && syncFolder(); }
+    // After a failure: the step and the reason, for the log.
+    const std::string& failure() const { return failure_; }
+    std::error_code error() const { return error_; }
+    // The temporary of a failed save is not left behind.
+    ~Save() {
+        if (error_ && !replaced_ && file_.isOpen()) ::unlink(temporary_.c_str());
     }
-    return ::fsync(file.number()) == 0 && file.close();
-}
+    Save(const Save&) = delete;
+    Save& operator=(const Save&) = delete;
 
-bool syncFolderOf(const std::string& path) {
-    const Descriptor folder(pathBeside(path, "."), O_RDONLY | O_DIRECTORY);
-    return folder.isOpen() && ::fsync(folder.number()) == 0;
+private:
+    // A new file, never one that was there: a link planted in its place would have the save written wherever it
+    // points.
+    bool createTemporary() {
+        constexpr int kFresh = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+        for (int tries = 0; tries < kMostTags && !file_.isOpen(); ++tries) {
+            temporary_ = temporaryBeside(path_);
+            file_ = Descriptor(temporary_, kFresh);
+            if (!file_.isOpen() && errno != EEXIST) break;
+        }
+        return file_.isOpen() || fail(fmt::format("cannot create {}", temporary_));
+    }
+
+    bool write() {
+        for (std::string_view rest = content_; !rest.empty();) {
+            const ssize_t written = ::write(file_.number(), rest.data(), rest.size());
+            if (written < 0 && errno != EINTR) return fail(fmt::format("cannot write {}", temporary_));
+            if (written > 0) rest.remove_prefix(written);
+        }
+        return ::fsync(file_.number()) == 0 || fail(fmt::format("cannot write {}", temporary_));
+    }
+
+    bool replace() {
+        if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+            return fail(fmt::format("cannot replace it with {}", temporary_));
+        }
+        replaced_ = true;
+        return true;
+    }
+
+    // A folder that may be written and not read cannot be opened to sync; its whole file system is synced instead,
+    // which also makes the new name durable.
+    bool syncFolder() {
+        const Descriptor folder(pathBeside(path_, "."), O_RDONLY | O_DIRECTORY);
+        const bool synced = folder.isOpen() ? ::fsync(folder.number()) == 0 : ::syncfs(file_.number()) == 0;
+        return (synced || fail("cannot make the new file durable")) &&
+               (file_.close() || fail(fmt::format("cannot close {}", path_)));
+    }
+
+    bool fail(std::string step) {
+        error_.assign(errno, std::generic_category());
+        failure_ = fmt::format("{}: {}", step, error_.message());
+        return false;
+    }
+
+    std::string path_;
+    std::string_view content_;
+    std::string temporary_;
+    Descriptor file_;
+    bool replaced_ = false;
+    std::error_code error_;
+    std::string failure_;
+};
+
+// Temporaries that a crash left of this file; only plain files under its own names, never a link or a folder.
+void removeLeftovers(const std::string& path) {
+    const std::string file = path.substr(path.rfind('/') + 1);
+    if (const std::string old = path + std::string(kOldTemporaryMark); isPlainFile(old)) ::unlink(old.c_str());
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(pathBeside(path, ".").c_str()), ::closedir);
+    if (!folder) return;
+    while (const dirent* entry = ::readdir(folder.get())) {
+        const std::string name = pathBeside(path, entry->d_name);
+        if (isTemporaryOf(entry->d_name, file) && isPlainFile(name)) ::unlink(name.c_str());
+    }
 }
 
 }  // namespace
@@ -117,16 +212,16 @@ std::optional<std::string> readResource(std::string_view file) {
     return content;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view content) {
-    // The temporary name is fixed, so that crashes leave no litter; two threads must then take turns.
+SaveResult writeFileAtomically(const std::string& path, std::string_view content) {
+    // One save at a time, so that none takes another's temporary for a crash's leftover.
     const std::scoped_lock guard(writeLock);
-    const std::string temporary = path + ".tmp";
-    if (writeDurably(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0 && syncFolderOf(path)) {
-        return true;
+    Save save(path, content);
+    if (!save.run()) {
+        log::error("cannot save {}: {}", path, save.failure());
+        return {save.error()};
     }
-    log::error("cannot save {}: {}", path, lastError());
-    ::unlink(temporary.c_str());
-    return false;
+    removeLeftovers(path);
+    return {};
 }
 
 bool setAside(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // The two folders that a game uses, and safe ways to read and write. Any thread may call these once the folders are
@@ -22,8 +23,15 @@ std::optional<std::string> readFile(const std::string& path);
 // A resource that cannot be read is reported as missing.
 std::optional<std::string> readResource(std::string_view file);
 
-// Replaces the file as a whole and durably. On failure the old file stays as it was, and an error is logged.
-bool writeFileAtomically(const std::string& path, std::string_view content);
+// What became of a save: true when it is on disk, else why not.
+struct SaveResult {
+    std::error_code error;
+    explicit operator bool() const { return !error; }
+};
+
+// Replaces the file as a whole and durably. On failure the old file stays as it was, and an error that names the step
+// and what stood in its way is logged.
+SaveResult writeFileAtomically(const std::string& path, std::string_view content);
 // Renames a file that cannot be understood to a name that is free, so that a new one destroys nothing.
 bool setAside(const std::string& path);
 

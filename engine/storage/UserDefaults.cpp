@@ -1,8 +1,10 @@
 #include "engine/storage/UserDefaults.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Xml.h"
 
@@ -64,7 +66,7 @@ bool UserDefaults::flush() {
     if (!changed_) return true;
     if (blocked_) {
         log::error("cannot save {}: an unreadable file is in the way", path_);
-        return false;
+        return noteSaveProblem(std::make_error_code(std::errc::file_exists));
     }
     const XmlDocument document(kRoot);
     for (const auto& [key, value] : values_) {
@@ -72,8 +74,15 @@ bool UserDefaults::flush() {
         entry.setAttribute(kKey, key);
         entry.setText(value);
     }
-    changed_ = !writeFileAtomically(path_, document.toString());
-    return !changed_;
+    const SaveResult saved = writeFileAtomically(path_, document.toString());
+    changed_ = !saved;
+    return noteSaveProblem(saved.error);
+}
+
+// Answers whether the save went well.
+bool UserDefaults::noteSaveProblem(std::error_code problem) {
+    if (std::exchange(saveProblem_, problem) != problem) notifications::post(kSaveProblemChanged);
+    return !problem;
 }
 
 }  // namespace engine

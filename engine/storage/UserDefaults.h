@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -28,15 +29,20 @@ public:
 
     // Writes the file if anything has changed. A failure is logged, and the next flush tries again.
     bool flush();
+    // Why the last save did not reach the disk; empty once one has. Each change of it is posted under this name.
+    std::error_code saveProblem() const { return saveProblem_; }
+    static constexpr const char* kSaveProblemChanged = "event_save_problem_changed";
 
 private:
     bool load();
+    bool noteSaveProblem(std::error_code problem);
 
     std::string path_;
     std::map<std::string, std::string, std::less<>> values_;
     bool changed_ = false;
     bool damaged_ = false;
     bool blocked_ = false;  // by a damaged file that could not be set aside
+    std::error_code saveProblem_;
 };
 
 }  // namespace engine

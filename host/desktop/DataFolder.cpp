@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
 namespace aiora {
 namespace {
@@ -48,11 +50,21 @@ DataFolder::DataFolder(std::string path) : path_(std::move(path)), made_(missing
         throw std::system_error(error, "cannot write to the data folder " + path_);
     }
 
+    lockAgainstOtherCopies();
+}
+
+// A folder that cannot be held cannot keep a second copy out, so the game does not start on it: two copies would each
+// overwrite the other's progress.
+void DataFolder::lockAgainstOtherCopies() {
     lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(lock_);
+    if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+    const std::error_code error(errno, std::generic_category());
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+    if (error == std::errc::operation_would_block)
         throw std::runtime_error("another copy of the game is using " + path_);
-    }
+    removeMade();
+    throw std::system_error(error, "cannot hold the data folder " + path_ + " against a second copy of the game");
 }
 
 // Still holding the lock, so that no other copy is starting in a folder that goes.

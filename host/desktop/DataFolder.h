@@ -12,7 +12,8 @@ public:
     // $XDG_DATA_HOME/aiora, or ~/.local/share/aiora.
     static std::string defaultPath();
 
-    // Makes the folder, and its parents, if need be. Throws std::runtime_error when it cannot be written or is in use.
+    // Makes the folder, and its parents, if need be. Throws std::runtime_error when it cannot be written, held
+    // against other copies, or is in use.
     explicit DataFolder(std::string path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -22,6 +23,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    void lockAgainstOtherCopies();
     void removeMade() const;
 
     std::string path_;

@@ -4,7 +4,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/UserDefaults.h"
 #include "game/round/GameScene.h"
+#include "screens/common/SaveNotice.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/social/FacebookInterfaceAndroid.h"
@@ -61,6 +63,10 @@ bool GameApplication::appLaunched() {
     Director::get().setFrameInterval(1.0 / 60);
     Director::get().setClearColor(kNightSky);
     Director::get().runWithScene(LoadingScene::scene(&MenuSceneQuellara::scene));
+    // Told at the start of the next frame, since a save may fail in the midst of building a scene.
+    saveProblemWatch_ =
+        notifications::observe(UserDefaults::kSaveProblemChanged, [] { Director::post(&SaveNotice::refresh); });
+    SaveNotice::refresh();
     return true;
 }
 

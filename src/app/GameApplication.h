@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Notifications.h"
 #include "engine/scene/Application.h"
 
 namespace aiora {
@@ -11,6 +12,9 @@ public:
     bool appLaunched() override;
     void appEnteredBackground() override;
     void appEnteringForeground() override;
+
+private:
+    engine::notifications::Subscription saveProblemWatch_;
 };
 
 }  // namespace aiora

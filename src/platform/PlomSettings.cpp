@@ -54,7 +54,7 @@ bool PlomSettings::isXMLFileExist(const std::string& path) {
 }
 
 bool PlomSettings::createXMLFile(const std::string& path) {
-    return engine::writeFileAtomically(path, XMLDoc().toString());
+    return static_cast<bool>(engine::writeFileAtomically(path, XMLDoc().toString()));
 }
 
 PlomSettings::PlomSettings(std::unique_ptr<PlomSettingsVariables> variables) : variables_(std::move(variables)) {}

@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using Events = std::vector<std::string>;
 
 // Writes down all that happens to it.
@@ -81,6 +84,25 @@ TEST_F(DirectorTest, APushedDownSceneRestsAndAPoppedOneIsFreed) {
     EXPECT_THAT(take(), ElementsAre("round cleanup", "round freed", "menu update without time", "menu update"));
     Director::get().popScene();
     EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(DirectorTest, AnOverlayOutlastsEveryChangeOfSceneAndTakesNoInput) {
+    Probe* overlay = make<Probe>("overlay", events, TouchMode::OneByOne);
+    overlay->claimsLeftOf = 1e9f;
+    overlay->scheduleUpdate();
+    Director::get().setOverlay(overlay);
+    stage()->addChild(make<Probe>("menu", events, TouchMode::OneByOne));
+    Director::get().replaceScene(Scene::create());
+    frames();
+    tap({50, 20});
+    backKey();
+    const Events seen = take();
+    EXPECT_THAT(seen, AllOf(Contains("menu freed"), Not(Contains("overlay asked")), Not(Contains("overlay back"))));
+    EXPECT_EQ(seen.back(), "overlay update");
+
+    Director::get().setOverlay(nullptr);
+    frames();
+    EXPECT_THAT(take(), ElementsAre("overlay cleanup", "overlay freed"));
 }
 
 TEST_F(DirectorTest, APauseHoldsHooksButNeitherInputNorPostedWork) {

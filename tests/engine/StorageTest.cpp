@@ -1,6 +1,12 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "engine/core/Notifications.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Xml.h"
@@ -49,38 +55,95 @@ TEST_F(StorageTest, DamagedFilesAreSetAsideEachUnderItsOwnName) {
     EXPECT_EQ(readFile(file + ".damaged2"), "");
 }
 
-TEST_F(StorageTest, AFailedWriteIsReportedKeepsTheOldFileAndIsTriedAgain) {
+// Files may grow no larger than `bytes` while it exists, as on a disk that is nearly full.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{bytes, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int);
+};
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(StorageTest, AFailedWriteIsReportedAndToldKeepsTheOldFileAndIsTriedAgain) {
     UserDefaults::get().setInt("coins", 5);
     UserDefaults::get().flush();
     const auto before = readFile(file);
-    ::mkdir((file + ".tmp").c_str(), 0700);
+    int told = 0;
+    const auto watch = notifications::observe(UserDefaults::kSaveProblemChanged, [&told] { ++told; });
 
     const LogRecord log;
-    UserDefaults::get().setInt("coins", 6);
-    EXPECT_FALSE(UserDefaults::get().flush());
-    EXPECT_EQ(log.count("cannot save"), 1);
+    {
+        const FullDisk disk(16);
+        UserDefaults::get().setInt("coins", 6);
+        EXPECT_FALSE(UserDefaults::get().flush());
+        EXPECT_FALSE(UserDefaults::get().flush());
+    }
+    EXPECT_EQ(log.count("cannot save " + file + ": cannot write " + file + ".tmp-"), 2);
+    EXPECT_EQ(UserDefaults::get().saveProblem(), std::errc::file_too_large);
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(namesIn(dataPath()), std::vector<std::string>{UserDefaults::kFileName});
 
-    ::rmdir((file + ".tmp").c_str());
     EXPECT_TRUE(UserDefaults::get().flush());
+    EXPECT_FALSE(UserDefaults::get().saveProblem());
+    EXPECT_EQ(told, 2);
     EXPECT_NE(readFile(file), before);
 }
 
-TEST_F(StorageTest, ASaveWritesNoFileThatWasAlreadyInPlaceOfItsTemporary) {
-    const std::string temporary = file + ".tmp", victim = dataPath("victim");
-    const std::pair<const char*, int (*)(const char*, const char*)> kPlanted[] = {
-        {"a link", ::symlink}, {"a hard link", ::link}, {"a crash's leftover", ::rename}};
+TEST_F(StorageTest, NothingLeftOrPlantedBesideAFileStandsInTheWayOfItsSave) {
+    const std::string victim = dataPath("victim"), leftover = file + ".tmp-Ab12yZ";
+    using Plant = void (*)(const std::string&, const std::string&);
+    const std::pair<const char*, Plant> kPlanted[] = {
+        {"a folder", [](const std::string&, const std::string& at) { ::mkdir(at.c_str(), 0700); }},
+        {"a link", [](const std::string& to, const std::string& at) { ::symlink(to.c_str(), at.c_str()); }},
+        {"a hard link", [](const std::string& to, const std::string& at) { ::link(to.c_str(), at.c_str()); }},
+        {"a pipe", [](const std::string&, const std::string& at) { ::mkfifo(at.c_str(), 0600); }},
+    };
     for (int coins = 1; const auto& [what, plant] : kPlanted) {
         writeFileAtomically(victim, "precious");
-        ASSERT_EQ(plant(victim.c_str(), temporary.c_str()), 0) << what;
-        if (plant == ::rename) writeFileAtomically(victim, "precious");
+        for (const std::string& temporary : {file + ".tmp", leftover}) plant(victim, temporary);
         UserDefaults::get().setInt("coins", ++coins);
         EXPECT_TRUE(UserDefaults::get().flush()) << what;
         EXPECT_EQ(readFile(victim), "precious") << what;
-        EXPECT_FALSE(fileExists(temporary)) << what;
         restartEngine();
         EXPECT_EQ(UserDefaults::get().getInt("coins"), coins) << what;
+        std::filesystem::remove(file + ".tmp");
+        std::filesystem::remove(leftover);
     }
+
+    // A crash's leftovers are plain files under the file's own names; those of another file, or under a name that is
+    // only like ours, stay.
+    const std::vector<std::string> kept = {"UserDefaults.xml.tmp-Ab12y", "other.xml.tmp-Ab12yZ", "victim"};
+    for (const std::string& name : kept) writeFileAtomically(dataPath(name), "kept");
+    for (const std::string& crashed : {file + ".tmp", leftover}) {
+        writeFileAtomically(victim, "half a save");
+        ASSERT_EQ(::rename(victim.c_str(), crashed.c_str()), 0);
+    }
+    writeFileAtomically(victim, "kept");
+    UserDefaults::get().setInt("coins", 0);
+    EXPECT_TRUE(UserDefaults::get().flush());
+    std::vector<std::string> expected = kept;
+    expected.emplace_back(UserDefaults::kFileName);
+    std::ranges::sort(expected);
+    EXPECT_EQ(namesIn(dataPath()), expected);
 }
 
 TEST_F(StorageTest, XmlLoadsNoEntityAndWritesOnlyWhatItCanReadBack) {

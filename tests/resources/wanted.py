@@ -28,6 +28,7 @@ KEY_TABLES = (
     ("LifeTimerDialog.cpp", r"char\* key = [^;]*"),
     ("MenuSceneQuellaraButtons.cpp", r"char\* bodyKey = [^;]*"),
     ("MessagesPage.cpp", r'return \{"\w+",'),
+    ("SaveNotice.cpp", r'Reason\{[^}]*\}|kOtherReasonKey = "\w+"'),
     ("SettingsCatalogue.cpp", r'"char_\w+"'),
     ("SettingsPlayer*.cpp", r"ConsumableRow\{.*\}"),
     ("TaskListLayout.cpp", r'"taskclaim"'),

@@ -1,6 +1,7 @@
 #include "Observe.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
@@ -25,9 +26,13 @@ Layer* layerOnStage() {
     return nullptr;
 }
 
+// The overlay first, since it is drawn over the scene.
 std::vector<Node*> allNodes() {
-    Scene* scene = Director::get().getRunningScene();
-    return scene ? scene->listFrontToBack() : std::vector<Node*>();
+    std::vector<Node*> nodes;
+    if (Node* overlay = Director::get().getOverlay()) nodes = overlay->listFrontToBack();
+    if (Scene* scene = Director::get().getRunningScene())
+        std::ranges::copy(scene->listFrontToBack(), std::back_inserter(nodes));
+    return nodes;
 }
 
 Vec2 centreOf(const Node& node) {
