@@ -39,8 +39,14 @@ std::optional<std::string> nameInFriendsList(Settings& settings, const std::stri
 
 void GameScene::disable() {
     display_->withdraw();
-    gameEngine_->getSwingEngine()->hideNotices();
+    hideNotices();
     if (scoreBar_) scoreBar_->setVisible(false);
+}
+
+// A notice stands for a moment of play; frozen by a panel or a dialog, it would cover its words and buttons.
+void GameScene::hideNotices() {
+    gameEngine_->getSwingEngine()->hideNotices();
+    display_->nextTarget.hide();
 }
 
 void GameScene::enable() {
