@@ -102,7 +102,7 @@ void GameScene::updateUIstuff() {
         display_->powerRope.show(round.currentPowerropeTime(), round.maxPowerropeTime());
     }
     updateBirdSounds();
-    display_->rocketHint->setVisible(round.hasActiveRocket());
+    display_->rocketHint->setVisible(round.hasActiveRocket() && !isPanelOpen());
 }
 
 void GameScene::updateBirdSounds() {
