@@ -27,6 +27,8 @@ public:
                                                        IPlomButtonListener* boxListener, int heartId, int envelopeId,
                                                        ShopMenu* shop);
     LifeTimer(LivesHandler* lives, ShopMenu* shop);
+    // How far the two boxes reach from the shop's left edge, in shares of its width.
+    static float reachShare();
 
     void updateLifeTimers(float dt);
     void show() { setVisible(true); }
