@@ -14,6 +14,11 @@ bool isWhiteSpace(char32_t c) {
     return (c >= 9 && c <= 13) || (c >= 0x2000 && c <= 0x200A) || kSingles.find(c) != std::u32string_view::npos;
 }
 
+// A line may break at any blank but those that are meant to hold their neighbours together.
+bool isBreakingSpace(char32_t c) {
+    return isWhiteSpace(c) && c != U'\xA0' && c != U'\x2007' && c != U'\x202F';
+}
+
 void trimEnd(std::u32string& text) {
     while (!text.empty() && isWhiteSpace(text.back())) text.pop_back();
 }
@@ -64,14 +69,14 @@ private:
         if (place && !lineStart_) lineStart_ = wordStart_;
 
         if (character == U'\n') return endLine();
-        const bool sticksOut = !isWhiteSpace(character) && place && place->maxX() - *lineStart_ > style_.wrapWidth;
+        const bool sticksOut = !isBreakingSpace(character) && place && place->maxX() - *lineStart_ > style_.wrapWidth;
         if (sticksOut && style_.breakInsideWords && *lineStart_ != place->minX()) {
             endLine();
             return add(character, place);
         }
         if (sticksOut && !style_.breakInsideWords) moveWordToNewLine();
         word_ += character;
-        if (isWhiteSpace(character)) endWord();
+        if (isBreakingSpace(character)) endWord();
     }
 
     void endWord() {

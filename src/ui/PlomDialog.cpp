@@ -33,6 +33,8 @@ namespace {
 enum ZOrder { kDimmerZ = -50, kTitleBackgroundZ = 4, kTitleZ = 5, kCloseButtonZ = 100 };
 
 constexpr int kDimmerOpacity = 128;
+// Between the body and the title or the buttons, in the dialog's heights.
+constexpr float kBodyMargin = 0.03f;
 
 // In the pixels of their pictures.
 constexpr int kTitleCapWidth = 62;
@@ -121,6 +123,7 @@ Node* PlomDialog::setTitle(const std::string& text) {
     v.titleBackground =
         PU::addCappedXBg(this, "buttons/titlebg2.png", kTitleCapWidth, centre.x, centre.y, shown.width + shown.height,
                          1.2f * shown.height, 0.5f, 0.5f, kTitleBackgroundZ);
+    if (v.body) rebuildBody();
     return v.title;
 }
 
@@ -152,10 +155,23 @@ void PlomDialog::rebuildBody() {
     removeChild(v.body);
     v.body = label;
     if (!label) return;
-    shrinkToFit(*label, layout.maxHeight * height);
+    // The body under a big picture has its own small threshold; one in the middle could reach the title and buttons.
+    const float threshold = layout.maxHeight * height;
+    shrinkToFit(*label, v.bigThumb ? threshold : std::min(threshold, roomForBody(layout.position.y * height)));
     label->setAnchorPoint(layout.anchor);
     label->setPosition(layout.position.x * width, layout.position.y * height);
     addChild(label);
+}
+
+// A centred body keeps a margin from the title's ribbon above it and from the row of buttons below it.
+float PlomDialog::roomForBody(float centreY) const {
+    const PlomDialogVariables& v = *variables_;
+    const float margin = kBodyMargin * getContentSize().height;
+    float top = getContentSize().height;
+    float bottom = 0;
+    if (v.titleBackground) top = v.titleBackground->getBoundingBox().minY();
+    for (const PlomButton* button : v.rowButtons) bottom = std::max(bottom, button->getBoundingBox().maxY());
+    return 2 * (std::min(top - centreY, centreY - bottom) - margin);
 }
 
 void PlomDialog::setDarkenBg(bool on) {
@@ -196,6 +212,7 @@ void PlomDialog::updateButtonLayout() {
         PU::scaleNodeMaxSize(button, step, maxButtonHeight())->setPosition(x, 0.06f * height);
         x += step;
     }
+    if (variables_->body) rebuildBody();
 }
 
 void PlomDialog::show() {

@@ -58,6 +58,7 @@ protected:
 private:
     void layOutIn(IDialogParent& parent, engine::Vec2 sizeRatio);
     void rebuildBody();
+    float roomForBody(float centreY) const;
     PlomButton* addRowButton(PlomButton* button);
     void setButtonsVisible(bool visible);
 

@@ -156,10 +156,23 @@ void SlideMenu::shadeSlide(Node& slide, float remoteness) const {
             if (dynamic_cast<Label*>(node)) node->setOpacity(255 * (1 - remoteness));
         }
     }
-    if (!dynamic_cast<Sprite*>(&slide)) return;
+    // Colour and opacity do not pass to children: a slide that is a bare node is shaded through its pictures.
     const float level = 255 - kShadeDepth * remoteness;
-    if (darkenUnselected_) slide.setColor({level, level, level});
-    if (fadeUnselected_) slide.setOpacity(level);
+    const auto shade = [&](Node& picture) {
+        if (darkenUnselected_) picture.setColor({level, level, level});
+        if (fadeOutUnselected_) {
+            picture.setOpacity(255 * (1 - remoteness));
+        } else if (fadeUnselected_) {
+            picture.setOpacity(level);
+        }
+    };
+    if (dynamic_cast<Sprite*>(&slide)) {
+        shade(slide);
+        return;
+    }
+    for (Node* child : slide.getChildren()) {
+        if (dynamic_cast<Sprite*>(child)) shade(*child);
+    }
 }
 
 void SlideMenu::visit(Canvas& canvas) {

@@ -36,6 +36,8 @@ public:
     void disable() { enabled_ = false; }
     void setDarkenUnselected(bool darken) { darkenUnselected_ = darken; }
     void setFadeUnselected(bool fade) { fadeUnselected_ = fade; }
+    // Neighbours fade away entirely as they leave the centre, where the screen's edge would cut what peeks in.
+    void setFadeOutUnselected(bool fade) { fadeOutUnselected_ = fade; }
     // Words on a slide away from the centre, which the carousel's ends would cut, fade as it leaves the centre.
     void setFadeUnselectedWords(bool fade) { fadeUnselectedWords_ = fade; }
     void setSoundEnabled(bool enabled) { soundEnabled_ = enabled; }
@@ -88,6 +90,7 @@ private:
     bool singleAxis_ = false;
     bool darkenUnselected_ = false;
     bool fadeUnselected_ = false;
+    bool fadeOutUnselected_ = false;
     bool fadeUnselectedWords_ = false;
     Animation animation_;
 

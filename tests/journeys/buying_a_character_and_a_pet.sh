@@ -42,9 +42,9 @@ PLAY
 playtest --offline --no-draw --data data <<'PLAY'
 frames 2
 
-# The carousel stands at Artemis, between Niko and Poseidon.
-expect texts has Poseidon
-expect texts lacks Kitten
+# The carousel stands at Artemis; the names beside her have faded out.
+expect texts has Artemis
+expect texts lacks Poseidon
 
 # The pet is only described, and play has nothing to sell.
 tap 0.86 0.55

@@ -3,6 +3,7 @@
 #include "RecordingListener.h"
 #include "engine/scene/Scene.h"
 #include "support/GameFixture.h"
+#include "ui/PU.h"
 #include "ui/PlomButton.h"
 #include "ui/PlomDialog.h"
 #include "ui/PlomLabel.h"
@@ -112,6 +113,24 @@ TEST_F(PlomDialogTest, TheBodyShrinksUntilItFitsOrCanShrinkNoMore) {
     // A word too wide for the line is not what the shrinking measures.
     dialog->setBody("Geschwindigkeitsbegrenzungsschild");
     EXPECT_FLOAT_EQ(bodyOf(dialog)->getScale(), 1.4f * unit);
+}
+
+// Whichever comes first, the body or the title and buttons, the body ends up between them.
+TEST_F(PlomDialogTest, ABodyBesideItsPictureKeepsClearOfTheTitleAndTheButtons) {
+    const std::string text = "Skip this task for 1000 coins?\nYou have 50000 coins.";
+    for (const bool bodyFirst : {true, false}) {
+        PlomDialog* dialog = open(host, nullptr);
+        if (bodyFirst) dialog->setBody(text);
+        const Node* title = dialog->setTitle("Skip task");
+        const PlomButton* button = dialog->addTextButton("Skip task", 1);
+        dialog->setThumb(PU::addNode(nullptr, 0, 0, 100, 100), false);
+        if (!bodyFirst) dialog->setBody(text);
+
+        const Rect body = bodyOf(dialog)->getBoundingBox();
+        EXPECT_LT(body.maxY(), title->getBoundingBox().minY() - 0.1f * PU::getH(title)) << bodyFirst;
+        EXPECT_GT(body.minY(), button->getBoundingBox().maxY()) << bodyFirst;
+        dialog->closeThisOrChildDialog();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
 #include "RecordingListener.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "support/GameFixture.h"
 #include "ui/PU.h"
 #include "ui/PlomButton.h"
@@ -118,6 +123,28 @@ TEST_F(SlideMenuTest, NeighboursShrinkAndStepAsideAndFarSlidesAreHidden) {
     EXPECT_FLOAT_EQ(slides[0]->getPositionX(), 500 - 1.21f * kSpacing);
     EXPECT_FLOAT_EQ(slides[2]->getPositionX(), 500 + 1.21f * kSpacing);
     EXPECT_FALSE(slides[3]->isVisible());
+}
+
+// A slide that is a bare node is shaded through its pictures, as colour and opacity do not pass to children.
+TEST_F(SlideMenuTest, NeighboursDarkenAndFadeThroughTheirPicturesAndLoseTheirWords) {
+    std::vector<std::pair<Sprite*, Label*>> contents;
+    for (const Ref<Node>& slide : menu->getChildren()) {
+        contents.emplace_back(slide->addChild(Sprite::create("notice.png")),
+                              slide->addChild(BitmapLabel::create("40", PU::getDefaultFont())));
+    }
+    menu->setDarkenUnselected(true);
+    menu->setFadeUnselectedWords(true);
+    for (const auto& [fadeOut, neighbour] : {std::pair{false, 105}, {true, 0}}) {
+        menu->setFadeUnselected(!fadeOut);
+        menu->setFadeOutUnselected(fadeOut);
+        menu->jumpTo(1);
+        const auto& [picture, words] = contents[0];
+        EXPECT_EQ(picture->getColor().r, 105) << fadeOut;
+        EXPECT_EQ(picture->getOpacity(), neighbour) << fadeOut;
+        EXPECT_EQ(words->getOpacity(), 0) << fadeOut;
+        EXPECT_EQ(contents[1].first->getOpacity(), 255) << fadeOut;
+        EXPECT_EQ(contents[1].second->getOpacity(), 255) << fadeOut;
+    }
 }
 
 TEST_F(SlideMenuTest, TheChoiceOutlastsTheSlides) {

@@ -101,6 +101,8 @@ public:
     void disable() override;
     void enable() override;
     void setPauseButtonEnabled(bool enabled);
+    // Clears the stunt, target and extra-life notices of the moment.
+    void hideNotices();
     void createScoreNode(int score);
     void updateScore(int score, int height, int coins, bool force);
     // The score last shown.

@@ -39,8 +39,14 @@ std::optional<std::string> nameInFriendsList(Settings& settings, const std::stri
 
 void GameScene::disable() {
     display_->withdraw();
-    gameEngine_->getSwingEngine()->hideNotices();
+    hideNotices();
     if (scoreBar_) scoreBar_->setVisible(false);
+}
+
+// A notice stands for a moment of play; frozen by a panel or a dialog, it would cover its words and buttons.
+void GameScene::hideNotices() {
+    gameEngine_->getSwingEngine()->hideNotices();
+    display_->nextTarget.hide();
 }
 
 void GameScene::enable() {
@@ -96,7 +102,7 @@ void GameScene::updateUIstuff() {
         display_->powerRope.show(round.currentPowerropeTime(), round.maxPowerropeTime());
     }
     updateBirdSounds();
-    display_->rocketHint->setVisible(round.hasActiveRocket());
+    display_->rocketHint->setVisible(round.hasActiveRocket() && !isPanelOpen());
 }
 
 void GameScene::updateBirdSounds() {

@@ -142,6 +142,8 @@ void MenuSceneQuellara::addCharacterCarousel() {
     playLayer_->addChild(characterMenu_, kCarouselZ);
     characterMenu_->setDarkenUnselected(true);
     characterMenu_->setFadeUnselected(true);
+    // On a wide screen the neighbours stand inside the frame, whose edges would cut their names and prices.
+    characterMenu_->setFadeUnselectedWords(true);
     updateCharacterMenu();
     characterMenu_->activate(false, 40, 0.9f, 0.7f, false);
 

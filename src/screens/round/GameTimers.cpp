@@ -85,6 +85,7 @@ void GameTimers::createLevelOpened() {
 void GameTimers::createBGNode(const std::string& picture, const std::string& text, GameDialogType type) {
     scene_->getGameEngine()->pause();
     scene_->setPauseButtonEnabled(false);
+    scene_->hideNotices();
 
     const Size window = winSize();
     const bool isOffer = type != GameDialogType::LevelReached;

@@ -56,6 +56,7 @@ void PauseQuellara::showPlomAds2IfPossible() {
     }
 
     carousel->setDarkenUnselected(true);
+    carousel->setFadeOutUnselected(true);
     carousel->activate(true, 40, 0.9f, 0.9f, false);
     carousel->setSoundEnabled(false);
     carousel_ = content_->addChild(carousel);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/Settings.h"
 #include "engine/scene/Director.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr float kFillFraction = 0.985f;
 constexpr float kFurthestHeart = 1.02f;
 constexpr float kGrowthFactor = 1.5f;
+// The level picture's marker, to the others'.
+constexpr float kLargeIconShare = 1.7f;
 
 constexpr int kTargetWithoutHeart = 10000;
 constexpr int kKidsMinimum = 1200000;
@@ -105,10 +108,11 @@ int ScoreBar::calculateMaximum() const {
 }
 
 void ScoreBar::addUnlockMarkers() {
+    unlockMarker_ = nullptr;
     if (options_.showLevelIcon && isPlayableLevel(level_)) {
         const int next = level_ + 1;
-        addIconToScoreBar2(fmt::format("level{}/levelicon.png", next), levelItem(next)->getScoreNeededToUnlock(),
-                           kUnlockZ, COLOR::GREEN);
+        unlockMarker_ = addIconToScoreBar2(fmt::format("level{}/levelicon.png", next),
+                                           levelItem(next)->getScoreNeededToUnlock(), kUnlockZ, COLOR::GREEN);
     }
     if (level_ == LEVEL_1 && settings().isPetsLocked()) {
         addIconToScoreBar2("pets/kaustiframe1.png", Pet::kFirstPetScore, kUnlockZ, COLOR::RED);
@@ -146,10 +150,11 @@ Node* ScoreBar::addIconToScoreBar(Sprite* picture, int score, int z, COLOR::Colo
 // The marker's origin is the middle of its picture; the frame below points down at the bar.
 Node* ScoreBar::addIconToScoreBarImpl(Sprite* picture, int score, int z, COLOR::ColorEnum color, float size) {
     const bool large = color == COLOR::GREEN;
-    if (large) size *= 1.7f;
+    if (large) size *= kLargeIconShare;
     const float barHeight = PU::getH(background_);
     const float rise = 0.55f * barHeight + size / 2;
-    Node* marker = PU::addNode(nullptr, xAt(fractionOf(score)), getContentSize().height / 2 + rise, size, size, 0, 0);
+    Node* marker =
+        PU::addNode(nullptr, markerX(fractionOf(score), size), getContentSize().height / 2 + rise, size, size, 0, 0);
 
     marker->addChild(large ? PU::scaleNodeMaxSize(picture, size, size)
                            : PU::scaleNodeMaxSizeNoAspect(picture, size, size));
@@ -166,11 +171,26 @@ Node* ScoreBar::addIconToScoreBar2(const std::string& image, int score, int z, C
 void ScoreBar::showScore(int score) {
     if (heart_) {
         nextTarget_ = settings().getNextTargetDistanceWithLevel(level_);
-        heart_->setPositionX(xAt(std::min(fractionOf(nextTarget_), kFurthestHeart)));
+        heart_->setPositionX(markerX(std::min(fractionOf(nextTarget_), kFurthestHeart), iconSize()));
     }
-    if (ownMarker_) ownMarker_->setPositionX(xAt(fractionOf(score)));
-    if (counter_) counter_->setString(fmt::format("{:03}", score));
+    if (ownMarker_) ownMarker_->setPositionX(markerX(fractionOf(score), iconSize()));
+    if (counter_) {
+        counter_->setString(fmt::format("{:03}", score));
+        placeCounter();
+    }
     fill_->setScaleX(fractionOf(score) * fillScaleX_);
+}
+
+// The counter keeps to the bar's width at its end, and rises over the larger level picture while it passes that.
+void ScoreBar::placeCounter() {
+    const float width = PU::getW(counter_);
+    const float x = ownMarker_->getPositionX();
+    counter_->setPositionX(std::min(0.0f, getContentSize().width - x - width / 2));
+
+    const float ownSize = iconSize();
+    const bool overLevelPicture =
+        unlockMarker_ && std::abs(unlockMarker_->getPositionX() - x) < (kLargeIconShare * ownSize + width) / 2;
+    counter_->setPositionY((overLevelPicture ? kLargeIconShare - 0.5f : 0.5f) * ownSize);
 }
 
 float ScoreBar::fractionOf(int score) const {
@@ -179,6 +199,11 @@ float ScoreBar::fractionOf(int score) const {
 
 float ScoreBar::xAt(float fraction) const {
     return ((1 - kFillFraction) / 2 + fraction * kFillFraction) * getContentSize().width;
+}
+
+// A marker near the end stays whole on the bar, which ends at the edge of the screen in a round.
+float ScoreBar::markerX(float fraction, float size) const {
+    return std::min(xAt(fraction), getContentSize().width - size / 2);
 }
 
 float ScoreBar::iconSize() const {

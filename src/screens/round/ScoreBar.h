@@ -60,8 +60,10 @@ private:
     void addFriendMarkers();
     engine::Node* addIconToScoreBarImpl(engine::Sprite* picture, int score, int z, COLOR::ColorEnum color, float size);
     void showScore(int score);
+    void placeCounter();
     float fractionOf(int score) const;
     float xAt(float fraction) const;
+    float markerX(float fraction, float size) const;
     float iconSize() const;
 
     std::vector<ScoreDataForGame> friends_;
@@ -79,6 +81,7 @@ private:
     float fillScaleX_ = 1;
     engine::Node* ownMarker_ = nullptr;
     engine::Node* heart_ = nullptr;
+    engine::Node* unlockMarker_ = nullptr;
     engine::BitmapLabel* counter_ = nullptr;
     std::vector<engine::Sprite*> friendSprites_;
 };

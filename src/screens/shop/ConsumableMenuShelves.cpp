@@ -1,14 +1,17 @@
 #include <algorithm>
+#include <string>
 
 #include "app/Settings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "model/ConsumableItem.h"
 #include "model/SettingsPlayer.h"
 #include "model/ShopItem.h"
 #include "screens/common/Buttons.h"
 #include "screens/common/Palette.h"
 #include "screens/shop/ConsumableMenu.h"
+#include "screens/shop/LifeTimer.h"
 #include "screens/shop/ShopMenu.h"
 #include "ui/Localization.h"
 #include "ui/PU.h"
@@ -24,6 +27,8 @@ constexpr int kShelfButtonZ = 5;
 constexpr int kLockedInfoZ = 6;
 constexpr int kUpgradeButtonZ = 8;
 constexpr int kTitleZ = 40;
+// Between the title and the boxes beside it, in the shop's widths.
+constexpr float kTitleGap = 0.015f;
 
 // In fractions of the shop's size.
 struct Shelf {
@@ -36,6 +41,8 @@ struct Shelf {
 constexpr Shelf kBoostShelf{0.3f, 0.2121f, 0.03f, {0.21f, 0.28f}};
 constexpr Shelf kUpgradeShelf{0.7f, 0.22f, 0.04f, {0.22f, 0.33f}};
 constexpr float kTabletGap = 0.01f;
+// The dark band at the top of a boost's tile, inside its rim, in the tile picture's 256 units.
+constexpr Rect kNameBand{16, 204, 224, 36};
 
 bool isTablet() {
     return Settings::getSettingsSingleton()->isIpadOrSimilarResolution();
@@ -81,6 +88,15 @@ std::string tileTopText(const ShopItem* item) {
     }
 }
 
+// The shown width of a label's words, without the spaces around them.
+float wordsWidth(const BitmapLabel& label) {
+    const std::string& text = label.getString();
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    const std::string words = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    return BitmapLabel::create(words, PU::getDefaultFont())->getContentSize().width * label.getScaleX();
+}
+
 void pulse(Node* button, float scale) {
     PU::throbbingAnimOnceAbsoluteScale(button, scale, 1.2f * scale, 0.5f);
 }
@@ -95,8 +111,13 @@ void ConsumableMenu::addTitles() {
         addImageButton(layer_, "buttons/button_info.png", boosts->getPosition(), {0.1f, 0.08f}, this, kBoostsInfo);
     info->setPositionX(PU::getPosOfRightEdge(boosts) + 0.6f * PU::getW(info));
 
-    Node* upgrades = PU::addLabel(layer_, Localization::getStr("shoptitle"), w / 2, 0, (isTablet() ? 0.45f : 0.52f) * w,
-                                  0.12f * h, 0.5f, 0.5f, kTitleZ);
+    // The title's text is padded with spaces that keep a short one small. A long one could still reach the lives and
+    // messages boxes at the top left, so its words are kept clear of them.
+    BitmapLabel* upgrades = PU::addLabel(layer_, Localization::getStr("shoptitle"), w / 2, 0,
+                                         (isTablet() ? 0.45f : 0.52f) * w, 0.12f * h, 0.5f, 0.5f, kTitleZ);
+    const float room = 2 * (0.5f - LifeTimer::reachShare() - kTitleGap) * w;
+    const float words = wordsWidth(*upgrades);
+    if (words > room) upgrades->setScale(upgrades->getScale() * room / words);
     upgrades->setPositionY(h - 0.6f * PU::getH(upgrades));
 }
 
@@ -124,8 +145,9 @@ void ConsumableMenu::fillToggle(ConsumableItemType type) {
     const bool small = PU::isSmallFont();
 
     addBoostPicture(boost.toggle, item, 0.6f, 0.4f);
-    PU::addLabelCentered(face, Localization::getStr(item->getXmlNameKey()), 128, 227, small ? 248 : 230,
-                         small ? 70 : 50, 0.5f, 0.5f, 1);
+    // The name keeps inside the tile's top band, at every size of font.
+    PU::addLabelCentered(face, Localization::getStr(item->getXmlNameKey()), kNameBand.centre().x, kNameBand.centre().y,
+                         kNameBand.size.width, kNameBand.size.height, 0.5f, 0.5f, 1);
     boost.price =
         PU::addLabelCentered(face, PU::coinString(item->getItemPrice()), 128, 180, 200, small ? 60 : 50, 0.5f, 0.5f, 1);
     boost.state = PU::addLabel(face, Localization::getStr("off"), small ? 22 : 30, 110, small ? 70 : 60,

@@ -23,6 +23,8 @@ namespace {
 // The heart box, in fractions of the shop's size.
 constexpr float kBoxWidth = 0.2f;
 constexpr float kBoxHeight = 0.11f;
+// The messages' box, to the lives' box.
+constexpr float kEnvelopeShare = 0.7f;
 
 constexpr float kCountdownScale = 0.8f;
 
@@ -78,10 +80,14 @@ void LifeTimer::addHeartBox(Node* parent, IPlomButtonListener* listener, int id)
 
 void LifeTimer::addEnvelopeBox(Node* parent, IPlomButtonListener* listener, int id) {
     const auto [w, h] = parent->getContentSize();
-    const Size size{0.7f * kBoxWidth * w, kBoxHeight * h};
+    const Size size{kEnvelopeShare * kBoxWidth * w, kBoxHeight * h};
     const Vec2 centre{kBoxWidth * w + size.width / 2, h - size.height / 2};
     envelopeButton_ = addBox(parent, centre, size, listener, id);
     envelope_ = parent->addChild(PU::addNode(nullptr, centre.x, centre.y, size.width, size.height), kBoxZ);
+}
+
+float LifeTimer::reachShare() {
+    return (1 + kEnvelopeShare) * kBoxWidth;
 }
 
 void LifeTimer::setVisible(bool visible) {

@@ -27,6 +27,8 @@ public:
                                                        IPlomButtonListener* boxListener, int heartId, int envelopeId,
                                                        ShopMenu* shop);
     LifeTimer(LivesHandler* lives, ShopMenu* shop);
+    // How far the two boxes reach from the shop's left edge, in shares of its width.
+    static float reachShare();
 
     void updateLifeTimers(float dt);
     void show() { setVisible(true); }
@@ -75,7 +77,7 @@ private:
     OfferState currentOfferState() const;
     bool vungleAdEnaledAndAvailable() const;
     void addDialogTitle(PlomDialog* dialog);
-    void addOfferButtons(PlomDialog* dialog, float unit);
+    float addOfferButtons(PlomDialog* dialog, float unit);
     std::optional<ButtonWithIconDefinition> getBottomButtonDef();
     void createButtonWithIcon(PlomDialog* dialog, const ButtonWithIconDefinition& definition, float bottom,
                               float height, float iconSize);
@@ -110,6 +112,8 @@ private:
     // Held, because the dialog that it stands on may close first.
     engine::Ref<engine::Node> spinner_;
     float spinnerTimer_ = -1;
+    // In the lives dialog, between its text and its buttons.
+    engine::Rect spinnerRoom_;
 };
 
 }  // namespace aiora

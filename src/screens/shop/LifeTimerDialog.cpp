@@ -22,6 +22,10 @@ using namespace engine;
 namespace {
 
 constexpr float kSpinnerSeconds = 2;
+// Of the space between the dialog's text and its buttons, the part that the busy wheel may take.
+constexpr float kSpinnerShareOfRoom = 0.85f;
+// A wheel that would shrink below this part of its usual size turns in the dialog's centre instead.
+constexpr float kSmallestSpinner = 0.5f;
 // The dialog is drawn smaller about its centre, so that its ribbon leaves the lives and the coins above it in sight.
 constexpr float kDialogScale = 0.8f;
 
@@ -54,12 +58,13 @@ PlomDialog* LifeTimer::createGetMoreLivesDialog(IDialogParent* parent) {
     PlomDialog* dialog = PlomDialog::create(parent, this, {settings_->isIpadOrSimilarResolution() ? 0.9f : 0.8f, 0.9f});
     dialog->setDarkenBg(true);
     addDialogTitle(dialog);
-    addOfferButtons(dialog, 0.8f * parent->getContentSize().height);
+    const float buttonsTop = addOfferButtons(dialog, 0.8f * parent->getContentSize().height);
 
     const auto [w, h] = dialog->getContentSize();
     const bool small = PU::isSmallFont();
-    PU::addLabelCentered(dialog, Localization::getStr("lifeinfo"), w / 2, 0.8f * h, (small ? 0.85f : 0.8f) * w,
-                         (small ? 0.17f : 0.15f) * h, 0.5f, 1);
+    const Node* info = PU::addLabelCentered(dialog, Localization::getStr("lifeinfo"), w / 2, 0.8f * h,
+                                            (small ? 0.85f : 0.8f) * w, (small ? 0.17f : 0.15f) * h, 0.5f, 1);
+    spinnerRoom_ = Rect(0, buttonsTop, w, PU::getPosOfBottomEdge(info) - buttonsTop);
     dialog->addClosebutton(kCloseButton);
     dialog->setAnchorPoint({0.5f, 0.5f});
     dialog->setScale(kDialogScale);
@@ -81,8 +86,8 @@ void LifeTimer::addDialogTitle(PlomDialog* dialog) {
     PU::throbbingAnim(heart, 1, 1.1f, 1);
 }
 
-// Stacked from the bottom up, in fractions of `unit`.
-void LifeTimer::addOfferButtons(PlomDialog* dialog, float unit) {
+// Stacked from the bottom up, in fractions of `unit`; returns the top of the stack.
+float LifeTimer::addOfferButtons(PlomDialog* dialog, float unit) {
     const float gap = 0.02f * unit;
     const float reloadHeight = 0.25f * unit;
     const float height = 0.13f * unit;
@@ -96,10 +101,11 @@ void LifeTimer::addOfferButtons(PlomDialog* dialog, float unit) {
                          {"shopmenu/sydan_nuoli128.png", Localization::getStr("askfriendsforlives"), kAskFriendsButton},
                          bottom, height, 0.92f * height);
 
-    if (!builtOffers_.videoAvailable) return;
+    if (!builtOffers_.videoAvailable) return bottom + height;
     bottom += height + gap;
     createButtonWithIcon(dialog, {"vungleplay.png", Localization::getStr("watchvideoad"), kVideoButton}, bottom, height,
                          0.8f * height);
+    return bottom + height;
 }
 
 std::optional<LifeTimer::ButtonWithIconDefinition> LifeTimer::getBottomButtonDef() {
@@ -214,7 +220,18 @@ void LifeTimer::createYouDontNeedLivesDialog() {
 void LifeTimer::addLoadingSprite() {
     removeLoadingSprite();
     spinnerTimer_ = kSpinnerSeconds;
-    spinner_ = addBusySpinner(shop_->getDialog());
+    // The dialog's centre falls on its buttons: the wheel turns in the space between the text and the buttons, and
+    // stays in the centre when there is none.
+    PlomDialog* dialog = shop_->getDialog();
+    if (!dialog) return;
+    const auto [w, h] = dialog->getContentSize();
+    const Size most{0.1f * w, 0.15f * h};
+    const float side = std::min(most.height, kSpinnerShareOfRoom * spinnerRoom_.size.height);
+    if (side < kSmallestSpinner * most.height) {
+        spinner_ = addBusySpinner(dialog);
+    } else {
+        spinner_ = addSpinner(dialog, w / 2, spinnerRoom_.centre().y, most.width / w, side / h);
+    }
 }
 
 void LifeTimer::removeLoadingSprite() {

@@ -30,6 +30,8 @@ constexpr float kRowHeight = 0.16f;
 constexpr float kGap = 0.02f;
 
 constexpr Color kRewardFlash{50, 255, 50};
+// The laurel green of the part of the plaque that is done.
+constexpr Color kProgressTint{110, 185, 95};
 
 bool isDone(const Achievement* task) {
     const AchievementState state = task->getAchievementState();
@@ -155,8 +157,10 @@ void TaskList::addProgress() {
 
     const auto done = std::ranges::count_if(tasks_, isDone);
     if (done > 0) {
+        // The pale stone is tinted, or the white lettering over it could hardly be read.
         PU::addSpriteMaxSizeNoAspect(content_, "taskprogressbar.png", centre - width / 2, bottom,
-                                     done * width / kTasksPerSet, height, 0, 0);
+                                     done * width / kTasksPerSet, height, 0, 0)
+            ->setColor(kProgressTint);
     }
 
     const std::string key = done < kTasksPerSet ? "taskprogress" + std::to_string(done) : "taskclaim";

@@ -53,7 +53,7 @@ Messages::Messages(Settings* settings) : settings_(settings) {}
 void Messages::build(IDialogParent* owner) {
     initDialog(owner, this);
     placePanel(this, owner, {0.8f, 0.8f});
-    addBackdrop(this, "shopbg.png");
+    frame_ = addBackdrop(this, "shopbg.png");
     const auto [w, h] = getContentSize();
     closeButton_ = addImageButton(this, "buttons/button_close.png", {0.92f * w, 0.05f * h}, {0.22f, 0.22f}, this,
                                   kCloseButton, kEdgeButtonZ);
@@ -69,10 +69,12 @@ void Messages::show() {
     Settings::aSendView("messages");
 }
 
+// What opens over the inbox brings a frame of its own, which would stand inside the inbox's.
 void Messages::disable() {
     pressable_ = false;
     contentLayer_->setVisible(false);
     closeButton_->setVisible(false);
+    frame_->setVisible(false);
 }
 
 void Messages::enable() {
@@ -81,6 +83,7 @@ void Messages::enable() {
     updateMessages();
     PlomDialog::enable();
     closeButton_->setVisible(true);
+    frame_->setVisible(true);
 }
 
 void Messages::update(float dt) {

@@ -68,6 +68,7 @@ private:
 
     Settings* settings_;
     engine::Node* contentLayer_ = nullptr;
+    engine::Node* frame_ = nullptr;
     engine::Node* closeButton_ = nullptr;
     engine::Node* loadingSprite_ = nullptr;
     // The wheel waits on the title's left end, where it hides no row, as big as the title is high.

@@ -1,8 +1,18 @@
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefaults.h"
+#include "engine/text/Label.h"
 #include "game/hud/TaskBanner.h"
 #include "game/player/Player.h"
+#include "game/player/SwingBonusEngine.h"
 #include "game/round/GameEngine.h"
 #include "game/round/GameScene.h"
 #include "model/LevelItem.h"
@@ -20,6 +30,12 @@ using engine::Director;
 using engine::UserDefaults;
 
 constexpr int kLeaveRound = 4;
+
+bool isFlipNotice(const engine::Node* node) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    return label && label->getString().starts_with(Localization::getStr("flip")) && label->isVisibleWithAncestors() &&
+           label->getOpacity() > 0;
+}
 
 class GameSceneTest : public testing_support::RoundFixture {
 protected:
@@ -190,6 +206,35 @@ TEST_F(GameSceneTest, TheNextTargetIsNoLongerNamedOnceThePausePanelOpens) {
     backKey();
     frames(2);
     EXPECT_FALSE(shows(target));
+}
+
+// Frozen under an offer, a stunt's notice would stand over its words and its close button until the round goes on.
+TEST_F(GameSceneTest, TheNoticesOfAStuntAreClearedWhenAnOfferOpens) {
+    beginAsVeteran(1000);
+    const std::vector notices{
+        Localization::getStr("airbonus"),
+        Localization::getStr("nexttargetscore") + " " + std::to_string(settings()->getNextTargetDistance())};
+    const std::vector<std::pair<std::function<void()>, int>> offers{
+        {[this] { scene->buyMoreRopes(); }, GameTimers::kDeclineRopes},
+        {[this] { scene->showBuyAirbagDialog(0); }, GameTimers::kDeclineContinue}};
+    for (const auto& [offer, decline] : offers) {
+        moveTo({50, 900});
+        SwingBonusEngine* bonuses = round->getSwingEngine();
+        bonuses->playerStartsFlying();
+        b2Body* body = character()->getBody();
+        body->SetTransform(body->GetPosition(), body->GetAngle() - 7.1f);
+        bonuses->update(3.1f);
+        scene->showNextTargetDistanceAndRewardLabel(false, -1);
+        frames(20);
+        for (const std::string& notice : notices) ASSERT_TRUE(shows(notice)) << notice;
+        ASSERT_TRUE(std::ranges::any_of(scene->listFrontToBack(), isFlipNotice));
+
+        offer();
+        frames(2);
+        for (const std::string& notice : notices) EXPECT_FALSE(shows(notice)) << notice;
+        EXPECT_FALSE(std::ranges::any_of(scene->listFrontToBack(), isFlipNotice));
+        press(decline);
+    }
 }
 
 TEST_F(GameSceneTest, TheCoinOffersTakeTheContinueOfferOutOfSightUntilTheyClose) {

@@ -17,15 +17,22 @@ protected:
         return scene->addChild(ScoreBar::create(*friends, 0, LEVEL_1, 400, 100, options));
     }
 
-    // The marker's place along the bar, 0 at the fill's start and 1 at its end.
-    static float markerAt(const ScoreBar* bar, int z) {
-        const float w = bar->getContentSize().width;
+    static engine::Node* marker(const ScoreBar* bar, int z) {
         for (const engine::Ref<engine::Node>& child : bar->getChildren()) {
-            if (child->getZOrder() == z) return (child->getPositionX() / w - 0.0075f) / 0.985f;
+            if (child->getZOrder() == z) return child.get();
         }
         ADD_FAILURE() << "no marker at z " << z;
-        return -1;
+        return nullptr;
     }
+
+    // The marker's place along the bar, 0 at the fill's start and 1 at its end.
+    static float markerAt(const ScoreBar* bar, int z) {
+        const engine::Node* found = marker(bar, z);
+        return found ? (found->getPositionX() / bar->getContentSize().width - 0.0075f) / 0.985f : -1;
+    }
+
+    // Where the marker's picture ends on the right, in the bar's own units.
+    static float rightEdge(const engine::Node* node) { return node->getPositionX() + node->getContentSize().width / 2; }
 };
 
 TEST_F(ScoreBarTest, GrowsByHalfOnceEachTimeTheScorePassesItsEnd) {
@@ -63,7 +70,8 @@ TEST_F(ScoreBarTest, TheCounterShowsTheLiveScoreWithAtLeastThreeDigits) {
     EXPECT_TRUE(showsText("12345"));
 }
 
-// Without a heart and on level 1 the bar ends at 1.1 x the second level's 10000 points.
+// Without a heart and on level 1 the bar ends at 1.1 x the second level's 10000 points. The bar ends at the screen's
+// edge in a round, so a marker at its end stands whole inside it.
 TEST_F(ScoreBarTest, FriendsBeyondTheEndWaitThereAndOutliveTheirList) {
     fbServerReplyReceived(FB_QUERY_FRIENDS, "A_1_5500_1_5500;B_2_99999_1_99999");
     ScoreBar* bar = addBar({.showHeart = false, .grow = false});
@@ -71,9 +79,35 @@ TEST_F(ScoreBarTest, FriendsBeyondTheEndWaitThereAndOutliveTheirList) {
 
     for (const bool rebuild : {false, true}) {
         bar->updateScoreBar(0, rebuild);
-        EXPECT_NEAR(markerAt(bar, 10), 1, 1e-4) << rebuild;
+        EXPECT_FLOAT_EQ(rightEdge(marker(bar, 10)), 400) << rebuild;
         EXPECT_NEAR(markerAt(bar, 11), 0.5f, 1e-4) << rebuild;
     }
+}
+
+// The heart may stand a little past the end, and the player's marker and counter reach it; the level's picture is
+// larger than the markers that pass it.
+TEST_F(ScoreBarTest, TheEndOfTheBarKeepsTheMarkersAndTheCounterWholeAndApart) {
+    ScoreBar* bar = addBar();
+    const engine::Node* own = marker(bar, 100);
+    const engine::Node* level = marker(bar, 99);
+    const engine::Node* counter = own->getChildren().back().get();
+    const auto counterTop = [&] {
+        return own->getPositionY() + counter->getPositionY() + counter->getContentSize().height * counter->getScaleY();
+    };
+    const float levelTop = level->getPositionY() + level->getContentSize().height / 2;
+
+    bar->updateScoreBar(2000, false);
+    EXPECT_LT(own->getPositionY() + counter->getPositionY(), levelTop);
+    bar->updateScoreBar(10050, false);
+    EXPECT_GE(own->getPositionY() + counter->getPositionY(), levelTop);
+    EXPECT_GT(counterTop(), levelTop);
+
+    bar->updateScoreBar(bar->getMaximum(), false);
+    EXPECT_LE(rightEdge(own), 400);
+    EXPECT_LE(
+        own->getPositionX() + counter->getPositionX() + counter->getContentSize().width * counter->getScaleX() / 2,
+        400.01f);
+    EXPECT_LE(rightEdge(marker(bar, 98)), 400);
 }
 
 }  // namespace

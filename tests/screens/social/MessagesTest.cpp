@@ -1,4 +1,9 @@
+#include <algorithm>
+
 #include "app/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/SystemLabel.h"
 #include "model/Character.h"
 #include "model/SettingsPlayer.h"
@@ -55,6 +60,26 @@ TEST_F(MessagesTest, WhatCannotBeAnsweredStaysInTheInbox) {
 
     press(kClose);
     EXPECT_EQ(shown<Messages>(), nullptr);
+}
+
+// A dialog over the inbox brings its own frame, which would otherwise stand inside the inbox's.
+TEST_F(MessagesTest, ADialogOverTheInboxIsTheOnlyFrameOnShow) {
+    const auto frames = [] {
+        const engine::Texture* frame = engine::TextureCache::get().load("shopbg.png");
+        const auto nodes = engine::Director::get().getRunningScene()->listFrontToBack();
+        return std::ranges::count_if(nodes, [frame](const engine::Node* node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            return sprite && sprite->getTexture() == frame && sprite->isVisibleWithAncestors();
+        });
+    };
+    Messages* inbox = openInbox(1, MESSAGE_OTHER);
+    ASSERT_EQ(frames(), 1);
+    press(kFirstRow);
+    ASSERT_NE(inbox->getChildDialog(), nullptr);
+    EXPECT_EQ(frames(), 1);
+    press(PlomDialog::kOwnCloseId);
+    EXPECT_EQ(frames(), 1);
+    EXPECT_NE(findButton(kFirstRow), nullptr);
 }
 
 // The game's own gifts come from a character, whose index stands in for the sender's id. A name is never read for
