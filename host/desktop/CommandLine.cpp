@@ -12,14 +12,15 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+constexpr int kMinWidth = 320, kMinHeight = 240, kMaxSide = 8192;
+
 engine::Size parseSize(const std::string& text) {
-    constexpr int kMinWidth = 320, kMinHeight = 240, kMaxSide = 8192;
     std::istringstream stream(text);
     int width = 0, height = 0;
     char by = 0;
     stream >> width >> by >> height;
-    if (!stream || !stream.eof() || by != 'x' || width < kMinWidth || height < kMinHeight || width > kMaxSide ||
-        height > kMaxSide) {
+    if (!stream || !stream.eof() || (by != 'x' && by != 'X') || width < kMinWidth || height < kMinHeight ||
+        width > kMaxSide || height > kMaxSide) {
         throw CLI::ValidationError(
             "--size", fmt::format("must be WxH, from {}x{} to {}x{}", kMinWidth, kMinHeight, kMaxSide, kMaxSide));
     }
@@ -33,8 +34,13 @@ std::string builtAssets() {
 
 void declare(CLI::App& app, GameOptions& options) {
     app.add_option_function<std::string>(
-           "--size", [&options](const std::string& text) { options.size = parseSize(text); },
-           "The size that the game is laid out for (1280x720)")
+           "--size",
+           [&options](const std::string& text) {
+               options.size = parseSize(text);
+               options.sizeChosen = true;
+           },
+           fmt::format("The size that the game is laid out for, from {}x{} to {}x{} (1280x720)", kMinWidth, kMinHeight,
+                       kMaxSide, kMaxSide))
         ->type_name("WxH");
     app.add_option("--data", options.dataFolder, "Where progress is kept")->type_name("DIR");
     app.add_option("--assets", options.assetFolder, "Where pictures, sounds and texts are")->type_name("DIR");
@@ -57,8 +63,8 @@ int runProgram(int argc, char** argv, GameOptions& options, const std::function<
                const std::function<int()>& program) {
     CLI::App app;
     try {
-        declareOwn(app);
         declare(app, options);
+        declareOwn(app);
         app.parse(argc, argv);
         engine::log::setVerbose(options.verbose);
         findAssets(options);

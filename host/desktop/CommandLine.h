@@ -14,6 +14,8 @@ namespace aiora {
 // The options that every way of running the game has.
 struct GameOptions {
     engine::Size size{1280, 720};
+    // Whether --size named the size, rather than leaving the default.
+    bool sizeChosen = false;
     std::string dataFolder;
     std::string assetFolder;
     bool offline = false;
@@ -21,9 +23,9 @@ struct GameOptions {
     bool verbose = false;
 };
 
-// Lets `declareOwn` name the program and add its own options, declares the common ones, parses the command line into
-// them and runs the program, answering its exit code. A bad option, or an exception that the declarations or the
-// program throw, becomes one line on standard error.
+// Declares the common options, lets `declareOwn` name the program, add its own options and reword the common ones,
+// parses the command line into them and runs the program, answering its exit code. A bad option, or an exception that
+// the declarations or the program throw, becomes one line on standard error.
 int runProgram(int argc, char** argv, GameOptions& options, const std::function<void(CLI::App&)>& declareOwn,
                const std::function<int()>& program);
 

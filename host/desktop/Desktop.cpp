@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <thread>
 
 #include "Notice.h"
@@ -36,10 +37,34 @@ void setIcon(SDL_Window* window, const std::string& path) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
+// Every screen of the game is laid out for a landscape screen, from 5:4 to the widest. A narrower shape, a tall window
+// or a portrait screen, gets the narrowest of those as wide as itself, and shows it with bands above and below.
+constexpr float kNarrowestLayout = 5.0f / 4;
+
+Size landscape(Size shape) {
+    if (shape.width >= kNarrowestLayout * shape.height) return shape;
+    return {shape.width, std::round(shape.width / kNarrowestLayout)};
+}
+
+// As on a phone, full screen is laid out for the screen's own size, unless --size names one.
+Size layoutSize(const GameOptions& options, bool fullscreen, SDL_Window* window) {
+    SDL_Rect screen{};
+    if (fullscreen && !options.sizeChosen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+        return landscape({screen.w, screen.h});
+    }
+    return landscape(options.size);
+}
+
+// The sandbox's rewards are real coins, so that its progress is kept apart from the player's own.
+std::string dataPath(const GameOptions& options) {
+    if (!options.dataFolder.empty()) return options.dataFolder;
+    return DataFolder::defaultPath() + (options.sandbox ? "-sandbox" : "");
+}
+
 }  // namespace
 
 Desktop::Desktop(const GameOptions& options, bool fullscreen)
-    : data_(options.dataFolder.empty() ? DataFolder::defaultPath() : options.dataFolder),
+    : data_(dataPath(options)),
       window_("Aiora", options.size, fullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed) {
     setIcon(window_.handle(), options.assetFolder + "/icon.png");
     SDL_GL_SetSwapInterval(1);
@@ -51,7 +76,8 @@ Desktop::Desktop(const GameOptions& options, bool fullscreen)
     const JavaOptions java{
         .dataFolder = data_.path(), .sandbox = options.sandbox, .verbose = options.verbose, .openLinks = true};
     game_ = std::make_unique<RunningGame>(Platform{options.assetFolder, data_.path(), std::move(renderer), openAudio()},
-                                          options.size, options.offline ? nullptr : &java);
+                                          layoutSize(options, fullscreen, window_.handle()),
+                                          options.offline ? nullptr : &java);
 }
 
 void Desktop::run() {

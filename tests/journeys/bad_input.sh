@@ -21,6 +21,9 @@ refused display aiora --data made/deeper/data
 [ ! -e made ]
 XDG_DATA_HOME=$PWD/xdg refused display aiora
 [ ! -e xdg ]
+# A display that is named but does not answer is named too.
+DISPLAY=:77 refused 'DISPLAY=:77; start the game from a desktop' aiora --data dead/data
+[ ! -e dead ]
 mkdir data
 refused display aiora --data data/inner
 [ -d data ] && [ ! -e data/inner ]

@@ -1,13 +1,9 @@
 # The game's window on an X server with no window manager, where a window stays where and as large as it opened:
-# full screen covers the screen, a size larger than the screen shrinks into it, and in both the picture is whole and
-# the drawn Play button answers a click. A start prints only the game's own lines, and under the leak checker it ends
-# without a leak of its own.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -fbdir . -nolisten tcp 3>display 2>/dev/null &
-server=$!
-trap 'kill ${game:-} $server 2>/dev/null' EXIT
-for _ in $(seq 100); do [ -s display ] && break || sleep 0.1; done
-export DISPLAY=:$(cat display)
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# full screen covers the screen and is laid out for its shape, a size larger than the screen shrinks into it, a tall
+# window or screen shows a landscape layout between bands, and in each the picture is whole, also once the window is
+# resized, and the drawn Play button answers a click. A start prints only the game's own lines, and under the leak
+# checker it ends without a leak of its own.
+source "$(dirname "${BASH_SOURCE[0]}")/bare_x_server.bash"
 
 # How far, in the mean of a channel, the picture in the window at X Y W H is from REFERENCE, the game laid out at LW LH.
 mismatch() {
@@ -41,19 +37,35 @@ wait_for() {
 shows_menu() { [ "$(mismatch menu.png "$X" "$Y" "$WIDTH" "$HEIGHT" "${layout%x*}" "${layout#*x}")" -lt 25 ]; }
 left_menu() { [ "$(mismatch menu.png "$X" "$Y" "$WIDTH" "$HEIGHT" "${layout%x*}" "${layout#*x}")" -gt 50 ]; }
 
-# options, the layout, the window that is expected, where Play is drawn in it in thousandths across and down
-while read -r options layout expected across down; do
+# Where Play is drawn in the layout, in thousandths across and down, as a click in the window at X Y W H.
+click_play() {
+    local lw=${layout%x*} lh=${layout#*x}
+    local w=$((WIDTH)) h=$((HEIGHT))
+    if [ $((WIDTH * lh)) -lt $((HEIGHT * lw)) ]; then h=$((WIDTH * lh / lw)); else w=$((HEIGHT * lw / lh)); fi
+    xdotool mousemove $((X + (WIDTH - w) / 2 + w * across / 1000)) $((Y + (HEIGHT - h) / 2 + h * down / 1000)) click 1
+}
+
+# the screen, the options, the layout, the window that is expected, the size that it is then given or -, and where
+# Play is drawn in the layout
+while read -r screen options layout expected resized across down; do
+    start_x_server "$screen"
     playtest --offline --size "$layout" <<<$'frames 10\nshot menu.png'
     rm -rf data
     aiora $options --offline --data data 2>err &
     game=$!
     window=$(timeout 60 xdotool search --sync --name '^Aiora$' | head -1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "$options: a window of ${WIDTH}x$HEIGHT at $X,$Y"
+    echo "$screen, $options: a window of ${WIDTH}x$HEIGHT at $X,$Y"
     [ "$X,$Y,$WIDTH,$HEIGHT" = "$expected" ]
-
     wait_for 120 shows_menu
-    xdotool mousemove $((X + WIDTH * across / 1000)) $((Y + HEIGHT * down / 1000)) click 1
+
+    if [ "$resized" != - ]; then
+        xdotool windowsize --sync "$window" "${resized%x*}" "${resized#*x}"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        echo "resized to ${WIDTH}x$HEIGHT"
+        wait_for 30 shows_menu
+    fi
+    click_play
     wait_for 30 left_menu
 
     kill -TERM $game
@@ -63,6 +75,8 @@ while read -r options layout expected across down; do
     [ $status -eq 0 ]
     if grep -v '^aiora: ' err; then exit 1; fi
 done <<'CASES'
---fullscreen      1280x720  0,0,1280,800    930 838
---size=1600x1200  1600x1200 107,0,1066,800  922 894
+1280x800 --fullscreen      1280x800  0,0,1280,800   -       909 892
+1280x800 --size=1600x1200  1600x1200 107,0,1066,800 500x780 922 894
+1280x800 --size=1080X1920  1080x864  415,0,450,800  -       903 900
+800x1280 --fullscreen      800x640   0,0,800,1280   -       903 900
 CASES

@@ -65,6 +65,20 @@ void fitFrame(SDL_Window* window) {
     SDL_SetWindowPosition(window, place.x, place.y);
 }
 
+// Names the display that could not be opened, as the environment does, and what to do.
+std::string displayProblem() {
+    std::string values, variables;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (!value) continue;
+        values += (values.empty() ? "" : " and ") + std::string(variable) + "=" + value;
+        variables += (variables.empty() ? "" : " or ") + std::string(variable);
+    }
+    if (values.empty()) return std::string("cannot open the display: ") + SDL_GetError();
+    return "cannot open the display of " + values + "; start the game from a desktop, or set " + variables +
+           " to a display that is running and open to you";
+}
+
 SDL_Window* createWindow(const char* title, Size size, GlWindow::Kind kind) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -95,7 +109,7 @@ GlWindow::Video::Video(Kind kind) {
     // Without a driver EGL says so, where GLX would end the process.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+        throw std::runtime_error(displayProblem());
     }
 }
 
