@@ -46,7 +46,8 @@ def improved(goods):
 
 
 def glider():
-    return place(place(gliders.striped_sail(), -240, -160), scale=0.255, angle=-6)
+    """The first glider, the leaf that the player flies before any upgrade: the same symbol on every button."""
+    return place(place(gliders.giant_leaf(), -240, -160), scale=0.255, angle=-6)
 
 
 def magnet():
