@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kShelfButtonZ = 5;
 constexpr int kLockedInfoZ = 6;
+constexpr int kLockedChainsZ = 1;
 constexpr int kUpgradeButtonZ = 8;
 constexpr int kTitleZ = 40;
 
@@ -196,6 +197,8 @@ void ConsumableMenu::fillTile(ShopItemType type) {
 void ConsumableMenu::fillLockedTile(ShopItemType type, Node* picture) {
     PlomButton* tile = tiles_[type].button;
     showAsLocked(tile, picture, 50, "");
+    // Chains over the empty heading and footing show the tile closed on purpose; a child, the lock keeps its gold.
+    PU::addSprite(tile->getLabel(), "shopmenu/shop_locked.png", 128, 138, 1, 1, 0.5f, 0.5f, kLockedChainsZ);
     const Vec2 position = tile->getPosition() + Vec2{0.18f * PU::getW(tile), 0.25f * PU::getH(tile)};
     addImageButton(layer_, "buttons/button_info.png", position, {0.066f, 0.099f}, this, tile->getIdentifier(),
                    kLockedInfoZ);
