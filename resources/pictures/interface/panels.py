@@ -98,6 +98,13 @@ def row():
                  fill(box(15, 14, 226, 44, 17), linear((0, WHITE, 0.22), (1, WHITE, 0.02))))
 
 
+def tray():
+    """The deep, brass-rimmed tray that holds the ranking rows of a round's report. Its ends keep their shape."""
+    edge = box(4, 4, 504, 120, 22)
+    return group(fill(edge, linear((0, ABYSS, 0.82), (1, DEEP, 0.82))), line(edge, INK, 7), line(edge, BRASS, 4),
+                 line(box(10, 10, 492, 108, 17), WHITE, 1.5, opacity=0.3))
+
+
 def title_ribbon():
     """A swallow-tailed banner."""
     tail = cel(polygon("4,30 52,30 52,123 4,123 17,77", 4), shadow(TERRACOTTA, 1.3), depth=4, outline=4)
@@ -171,6 +178,7 @@ def outputs():
     yield picture("buttons/carousel_arrow.png", 88, 132, carousel_arrow, view=(0, 0, 44, 66))
     yield picture("titlebg.png", 256, 128, row)
     yield picture("buttons/titlebg2.png", 320, 128, title_ribbon)
+    yield picture("friendspanel.png", 512, 128, tray)
     yield picture("shopmenu/sydan_tausta.png", 256, 88, corner_tab)
     yield picture("speechballoon.png", 768, 320, speech_balloon)
     yield picture("taskprogress.png", 512, 128, task_plaque)
