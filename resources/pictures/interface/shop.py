@@ -37,6 +37,11 @@ def locked_tile():
     return group(chain(18, 16, 240), chain(226, 16, 240), place(padlock(), 128, 214, 0.62))
 
 
+def locked_toggle():
+    """Laid over a locked boost's switch: its heading is chained, and a padlock hangs where the pips would be."""
+    return group(chain(27, 14, 242), place(padlock(), 128, 210, 0.5))
+
+
 def toggle(colour, rim, rays):
     """A boost's switch: name, price, goods and a slot for five pips, from the top down. 256 square."""
     face = box(13, 13, 230, 230, 18)
@@ -117,6 +122,7 @@ def outputs():
     yield picture("shopmenu/shop_locked.png", 256, 276, locked_tile, view=(0, -20, 256, 276))
     yield picture("shopmenu/shop_button_off.png", 256, 256, toggle, NIGHT_BLUE, linear(MARBLE, shadow(MARBLE)), 0.1)
     yield picture("shopmenu/shop_button_on.png", 256, 256, toggle, GRASS, BRASS, 0.55)
+    yield picture("shopmenu/shop_button_locked.png", 256, 256, locked_toggle)
     for name, goods in GOODS.items():
         yield emblem_picture(f"shopmenu/{name}.png", 352, goods)
     yield emblem_picture("boosts1.png", 352, boosts)

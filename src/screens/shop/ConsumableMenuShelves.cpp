@@ -144,6 +144,8 @@ void ConsumableMenu::fillLockedToggle(ConsumableItemType type) {
     PlomButton* toggle = boosts_[type].toggle;
     Sprite* picture = addBoostPicture(toggle, player_->getConsumableItem(type), 0.7f, 0.5f);
     showAsLocked(toggle, picture, 80, type == CONSUMABLE_GLIDER ? Localization::getStr("lockedglider") : "");
+    // Chained like a locked tile.
+    PU::addSprite(toggle->getLabel(), "shopmenu/shop_button_locked.png", 128, 128, 1, 1, 0.5f, 0.5f, kLockedChainsZ);
 }
 
 void ConsumableMenu::addUpgradeButton(ConsumableItemType type) {
