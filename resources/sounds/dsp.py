@@ -50,6 +50,11 @@ def swell(seconds, crest=0.5):
     return np.sin(np.interp(clock(seconds), (0, crest * seconds, seconds), (0, np.pi / 2, np.pi))) ** 2
 
 
+def begun(signal, seconds):
+    """The signal from `seconds` in: a sound that answers a tap starts on its swell, not before it."""
+    return signal[..., samples(seconds):]
+
+
 def faded(signal, rise, fall):
     """The signal with equal-power fades at its ends."""
     seconds = signal.shape[-1] / RATE

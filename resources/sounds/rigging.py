@@ -2,20 +2,20 @@
 
 import numpy as np
 
-from sounds.dsp import contour, convolve, drift, mix, phase, swell
+from sounds.dsp import begun, contour, convolve, drift, mix, phase, swell
 from sounds.mastering import effect
 from sounds.sources import SKIN, WOOD, bent, pluck, puff, struck, whoosh
 
 
 def missed_throw(rng):
-    return whoosh(rng, 0.3, 600, 2200, 1300, 600, crest=0.3)
+    return begun(whoosh(rng, 0.3, 600, 2200, 1300, 600, crest=0.3), 0.06)
 
 
 def caught_throw(rng, string, knock):
     """A quick swish, the knock of the catch, and the twang of the rope pulling tight."""
-    return mix(0.8 * whoosh(rng, 0.09, 900, 3 * knock + 1500, crest=0.7),
-               (0.06, 0.7 * struck(WOOD, knock, 0.016)), (0.06, 0.6 * puff(rng, 900, 3500, 0.008)),
-               (0.065, bent(pluck(rng, string, 0.32, 7), 0.85, 1, 1.03, 1.03)))
+    return begun(mix(0.8 * whoosh(rng, 0.09, 900, 3 * knock + 1500, crest=0.7),
+                     (0.06, 0.7 * struck(WOOD, knock, 0.016)), (0.06, 0.6 * puff(rng, 900, 3500, 0.008)),
+                     (0.065, bent(pluck(rng, string, 0.32, 7), 0.85, 1, 1.03, 1.03))), 0.035)
 
 
 def creak(rng, seconds, slips, body):
@@ -32,8 +32,9 @@ def flap(rng, frequency):
 
 
 def glider_opens(rng):
-    return mix(whoosh(rng, 0.22, 400, 1800, crest=0.8), (0.07, 0.35 * flap(rng, 200)), (0.17, 1.4 * flap(rng, 130)),
-               (0.18, 0.4 * whoosh(rng, 0.45, 1100, 700, crest=0.15)))
+    """The cloth catches the air at once and snaps taut a moment later."""
+    return begun(mix(whoosh(rng, 0.22, 400, 1800, crest=0.8), (0.1, 0.35 * flap(rng, 200)),
+                     (0.17, 1.4 * flap(rng, 130)), (0.18, 0.4 * whoosh(rng, 0.45, 1100, 700, crest=0.15))), 0.1)
 
 
 def glider_folds(rng):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/audio/backend/OpenAlDevice.h"
 #include "engine/core/Geometry.h"
@@ -69,6 +70,42 @@ TEST_F(AudioTest, MusicLoopsOnlyWhenAskedTo) {
         ASSERT_TRUE(device->playMusic(tone, loop));
         for (int quarter = 0; quarter < 10; ++quarter) listen();
         EXPECT_EQ(listen().peak > 0.2, loop);
+    }
+}
+
+// A tune that began or ended on a sample far from zero would be heard as a tick; it rises and dies away over a
+// moment instead, short enough to count as at once.
+TEST_F(AudioTest, MusicRisesFromSilenceAndDiesAwayWhenStopped) {
+    // The steepest step of the tone itself, with some room.
+    constexpr float kSmoothStep = 0.05f;
+    const auto largestStep = [](const std::vector<float>& samples) {
+        float step = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) step = std::max(step, std::abs(samples[i] - samples[i - 1]));
+        return step;
+    };
+    const auto peak = [](const std::vector<float>& samples, int from, int to) {
+        return std::ranges::max(samples | std::views::drop(from) | std::views::take(to - from), {},
+                                [](float sample) { return std::abs(sample); });
+    };
+    constexpr int kMillisecond = kRate / 1000;
+
+    for (int replay = 0; replay < 2; ++replay) {
+        ASSERT_TRUE(device->playMusic(tone, true));
+        const std::vector<float> start = device->render(50 * kMillisecond);
+        const float full = std::abs(peak(start, 30 * kMillisecond, 50 * kMillisecond));
+        EXPECT_GT(full, 0.2);
+        EXPECT_LT(std::abs(start.front()), 0.01);
+        EXPECT_LT(std::abs(peak(start, 0, 2 * kMillisecond)), 0.25 * full);
+        EXPECT_LT(largestStep(start), kSmoothStep);
+
+        // Stopping midway through a wave.
+        std::vector<float> end = device->render(kMillisecond / 3);
+        device->stopMusic();
+        const std::vector<float> after = device->render(50 * kMillisecond);
+        EXPECT_GT(std::abs(peak(after, 0, 3 * kMillisecond)), 0.5 * full);
+        end.insert(end.end(), after.begin(), after.end());
+        EXPECT_LT(largestStep(end), kSmoothStep);
+        EXPECT_LT(std::abs(peak(after, 20 * kMillisecond, 50 * kMillisecond)), 0.001);
     }
 }
 

@@ -91,6 +91,12 @@ class SoundsTest(unittest.TestCase):
                 self.assertLess(jolt, 1.5)
                 self.assertLess(dip, 12)
 
+    def test_what_answers_a_tap_is_heard_at_once(self):
+        for path in [*self.files("sounds/liaani*.ogg"), ASSETS / "sounds/liidin_auki.ogg"]:
+            with self.subTest(path.name):
+                levels = powers(decode(path)[0], 0.005)
+                self.assertGreater(levels[0], levels.max() - 16)
+
     def test_a_jet_lasts_until_the_rocket_starts_it_again(self):
         for size, period in (("small", 2.5), ("medium", 3.4), ("big", 3.8)):
             with self.subTest(size):

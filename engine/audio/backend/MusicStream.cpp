@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
 #include <condition_variable>
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr float kSecondsPerBuffer = 0.25f;
 constexpr std::chrono::milliseconds kRefillInterval{100};
+constexpr float kFadeSeconds = 0.015f;
 
 ALint property(ALuint source, ALenum name) {
     ALint value = 0;
@@ -16,37 +18,105 @@ ALint property(ALuint source, ALenum name) {
     return value;
 }
 
+int fadeFrames(const SoundFile& file) {
+    return static_cast<int>(kFadeSeconds * static_cast<float>(file.rate()));
+}
+
+// Scales frames [0, frames) of interleaved samples from `from` towards `to`.
+void ramp(std::vector<float>& samples, int channels, int frames, float from, float to) {
+    frames = std::min(frames, static_cast<int>(samples.size()) / channels);
+    for (int frame = 0; frame < frames; ++frame) {
+        const float gain = from + (to - from) * static_cast<float>(frame + 1) / static_cast<float>(frames);
+        for (int channel = 0; channel < channels; ++channel) samples[frame * channels + channel] *= gain;
+    }
+}
+
 }  // namespace
 
 MusicStream::MusicStream(std::unique_ptr<SoundFile> file, bool loop) : file_(std::move(file)), loop_(loop) {
     alGenSources(1, &source_);
     alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
-    for (const ALuint buffer : buffers_) queue(buffer);
+    std::vector<float> first = file_->read(kSecondsPerBuffer, loop_);
+    ramp(first, file_->channels(), fadeFrames(*file_), 0.0f, 1.0f);
+    queue(buffers_[0], std::move(first));
+    for (std::size_t i = 1; i < buffers_.size(); ++i) queue(buffers_[i], file_->read(kSecondsPerBuffer, loop_));
     alSourcePlay(source_);
     decoder_ = std::jthread([this](const std::stop_token& stop) { keepFilled(stop); });
 }
 
 MusicStream::~MusicStream() {
-    decoder_.request_stop();
-    decoder_.join();
+    if (decoder_.joinable()) {
+        decoder_.request_stop();
+        decoder_.join();
+    }
     alDeleteSources(1, &source_);
     alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
 }
 
 void MusicStream::refill() {
     const std::scoped_lock guard(lock_);
+    if (fading_) return;
     // A source that ran dry has stopped by itself, with all its buffers played.
     const bool ranDry = property(source_, AL_SOURCE_STATE) == AL_STOPPED;
     for (ALint played = property(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source_, 1, &buffer);
-        queue(buffer);
+        queued_.pop_front();
+        queue(buffer, file_->read(kSecondsPerBuffer, loop_));
     }
     if (ranDry && property(source_, AL_BUFFERS_QUEUED) > 0) alSourcePlay(source_);
 }
 
-void MusicStream::queue(unsigned buffer) {
-    if (file_->readInto(buffer, kSecondsPerBuffer, loop_)) alSourceQueueBuffers(source_, 1, &buffer);
+// The source is paused first, so that the place where the fade begins is exactly where the playing stopped.
+void MusicStream::fadeOut() {
+    if (decoder_.joinable()) {
+        decoder_.request_stop();
+        decoder_.join();
+    }
+    const std::scoped_lock guard(lock_);
+    if (fading_) return;
+    fading_ = true;
+    const bool playing = property(source_, AL_SOURCE_STATE) == AL_PLAYING;
+    alSourcePause(source_);
+    std::vector<float> rest = playing ? tail(property(source_, AL_SAMPLE_OFFSET)) : std::vector<float>{};
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    queued_.clear();
+    if (rest.empty()) return;
+    queue(buffers_[0], std::move(rest));
+    alSourcePlay(source_);
+}
+
+bool MusicStream::isSilent() const {
+    return property(source_, AL_SOURCE_STATE) != AL_PLAYING;
+}
+
+void MusicStream::queue(unsigned buffer, std::vector<float> samples) {
+    if (samples.empty()) return;
+    file_->upload(buffer, samples);
+    alSourceQueueBuffers(source_, 1, &buffer);
+    queued_.push_back(std::move(samples));
+}
+
+// The samples from `offset` frames into the queue, for as long as the fade lasts, falling to silence.
+std::vector<float> MusicStream::tail(int offset) const {
+    const int channels = file_->channels();
+    const auto frames = static_cast<std::size_t>(fadeFrames(*file_));
+    std::vector<float> rest;
+    auto start = static_cast<std::size_t>(std::max(offset, 0)) * channels;
+    for (const std::vector<float>& samples : queued_) {
+        if (start >= samples.size()) {
+            start -= samples.size();
+            continue;
+        }
+        const std::size_t wanted = frames * channels - rest.size();
+        const auto end = samples.begin() + static_cast<std::ptrdiff_t>(std::min(samples.size(), start + wanted));
+        rest.insert(rest.end(), samples.begin() + static_cast<std::ptrdiff_t>(start), end);
+        start = 0;
+        if (rest.size() == frames * channels) break;
+    }
+    ramp(rest, channels, fadeFrames(*file_), 1.0f, 0.0f);
+    return rest;
 }
 
 void MusicStream::keepFilled(const std::stop_token& stop) {

@@ -83,6 +83,7 @@ OpenAlDevice::OpenAlDevice(std::unique_ptr<Context> context) : context_(std::mov
 
 OpenAlDevice::~OpenAlDevice() {
     music_.reset();
+    fading_.clear();
     for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
     for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
 }
@@ -124,13 +125,20 @@ void OpenAlDevice::stopAllEffects() {
 }
 
 bool OpenAlDevice::playMusic(const std::string& path, bool loop) {
-    music_.reset();
+    retireMusic();
     if (auto file = SoundFile::open(path)) music_ = std::make_unique<MusicStream>(std::move(file), loop);
     return music_ != nullptr;
 }
 
 void OpenAlDevice::stopMusic() {
-    music_.reset();
+    retireMusic();
+}
+
+void OpenAlDevice::retireMusic() {
+    std::erase_if(fading_, [](const auto& stream) { return stream->isSilent(); });
+    if (!music_) return;
+    music_->fadeOut();
+    fading_.push_back(std::move(music_));
 }
 
 // When all are busy, the effect that began first gives way.

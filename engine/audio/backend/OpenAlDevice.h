@@ -40,11 +40,14 @@ private:
     };
 
     Voice& freeVoice();
+    // The tune that plays gives way, dying away on its own while another may start.
+    void retireMusic();
 
     std::unique_ptr<Context> context_;
     std::map<std::string, unsigned> buffers_;
     std::vector<Voice> voices_;
     std::unique_ptr<MusicStream> music_;
+    std::vector<std::unique_ptr<MusicStream>> fading_;
     unsigned lastPlay_ = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <AL/alext.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace engine {
 
@@ -17,16 +16,26 @@ std::unique_ptr<SoundFile> SoundFile::open(const std::string& path) {
 }
 
 bool SoundFile::readInto(unsigned buffer, float seconds, bool loop) {
+    const std::vector<float> samples = read(seconds, loop);
+    if (samples.empty()) return false;
+    upload(buffer, samples);
+    return true;
+}
+
+std::vector<float> SoundFile::read(float seconds, bool loop) {
     const auto wanted = std::min(info_.frames, static_cast<sf_count_t>(seconds * static_cast<float>(info_.samplerate)));
     std::vector<float> samples(wanted * info_.channels);
     sf_count_t frames = sf_readf_float(file_.get(), samples.data(), wanted);
     if (loop && frames < wanted && sf_seek(file_.get(), 0, SEEK_SET) == 0) {
         frames += sf_readf_float(file_.get(), &samples[frames * info_.channels], wanted - frames);
     }
-    if (frames <= 0) return false;
+    samples.resize(std::max<sf_count_t>(frames, 0) * info_.channels);
+    return samples;
+}
+
+void SoundFile::upload(unsigned buffer, const std::vector<float>& samples) const {
     alBufferData(buffer, info_.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(frames * info_.channels * sizeof(float)), info_.samplerate);
-    return true;
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), info_.samplerate);
 }
 
 }  // namespace engine

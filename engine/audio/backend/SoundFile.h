@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,12 @@ public:
 
     // Up to that many seconds; false when nothing is left. When looping, the beginning follows the end without a gap.
     bool readInto(unsigned buffer, float seconds, bool loop);
+    // The same, as interleaved samples that the caller may shape before handing them to `upload`; empty at the end.
+    std::vector<float> read(float seconds, bool loop);
+    void upload(unsigned buffer, const std::vector<float>& samples) const;
+
+    int channels() const { return info_.channels; }
+    int rate() const { return info_.samplerate; }
 
 private:
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file_;

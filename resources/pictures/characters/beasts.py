@@ -183,8 +183,9 @@ def kitten_torso():
 
 
 def kitten_leg():
-    sock = fill(oval(0, 84, 46, 36), "#fff6e6")
-    return part(leg_shape(56, 46), TABBY, line("M-40,-14H-10M-40,14H-12", STRIPE, 12), sock,
+    """A plump hind leg that fills its box, so that the small cat does not stand on sticks."""
+    sock = fill(oval(0, 84, 48, 38), "#fff6e6")
+    return part(leg_shape(64, 50), TABBY, line("M-40,-14H-4M-40,14H-6", STRIPE, 14), sock,
                 line("M8,76V90M21,76V90", INK, 4))
 
 
@@ -209,6 +210,6 @@ CROC = Character("croc", croc_head, croc_torso,
                  lambda: clawed_leg(SCALES, MARBLE, fill([oval(-14, -20, 6), oval(2, -4, 4)], EMERALD)), croc_tail,
                  ring_buoy)
 KITTEN = Character("kisse", kitten_head, kitten_torso,
-                   Arm(TABBY, 46, 42, markings=line("M-44,-30V-2M-16,-30V-2M12,-30V-2", STRIPE, 12), hand="#fff6e6",
+                   Arm(TABBY, 56, 50, markings=line("M-44,-30V-2M-16,-30V-2M12,-30V-2", STRIPE, 12), hand="#fff6e6",
                        grip=paw),
                    kitten_leg, kitten_tail, yarn)

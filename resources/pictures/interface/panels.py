@@ -24,7 +24,8 @@ def rosette(x, y, radius):
 
 
 def dialog():
-    """A marble frame with a meander, round a deep blue field. 1024 by 600."""
+    """A marble frame with a meander, round a deep blue field. 1024 by 600. Its top right corner is plain, because
+    the coin counter stands there over any frame that reaches the top of the screen."""
     field = box(38, 38, 948, 524, 10)
     sides = place(meander(0, 0, 504, 16, TERRACOTTA, 3), 29, 48, angle=90)
     return group(
@@ -33,7 +34,7 @@ def dialog():
         outlined(field, SEA_GLOW, 3),
         clip(field, wreath(512, 300, 190, 0.06), line(field, ABYSS, 16, opacity=0.35)),
         line(box(49, 49, 926, 502, 6), GOLD, 2, opacity=0.55),
-        (rosette(x, y, 21) for x in (26, 998) for y in (26, 574)),
+        (rosette(x, y, 21) for x, y in ((26, 26), (26, 574), (998, 574))),
     )
 
 
@@ -47,12 +48,14 @@ def column():
 
 
 def portico():
-    """A temple front round a window. Its beam and its step hide the rows that scroll out of a list."""
+    """A temple front round a window. Its beam and its step hide the rows that scroll out of a list. The beam's key
+    stops short of its right end, where the coin counter stands."""
     return group(
         mirrored(column(), 640),
         fill(box(0, 94, 1280, 20), linear((0, ABYSS, 0.5), (1, ABYSS, 0))),
         outlined(box(-10, -10, 1300, 104), linear(shadow(TERRACOTTA), TERRACOTTA), 4),
-        meander(0, 22, 1280, 40, highlight(TERRACOTTA, 0.25), 6),
+        meander(0, 22, 950, 40, highlight(TERRACOTTA, 0.25), 6),
+        line(polyline("956,16 956,68"), highlight(TERRACOTTA, 0.25), 6),
         outlined(box(-10, 86, 1300, 8), BRASS, 3),
         outlined(box(-10, 650, 1300, 80), linear(MARBLE, shadow(MARBLE)), 4),
         fill(box(0, 650, 1280, 6), WHITE), meander(0, 671, 1280, 32, DEEP, 5),
@@ -93,6 +96,13 @@ def row():
     plate = box(9, 9, 238, 110, 22)
     return group(outlined(box(4, 4, 248, 120, 27), BRASS, 3.5), outlined(plate, linear("#2277c4", "#123f7d"), 1.5),
                  fill(box(15, 14, 226, 44, 17), linear((0, WHITE, 0.22), (1, WHITE, 0.02))))
+
+
+def tray():
+    """The deep, brass-rimmed tray that holds the ranking rows of a round's report. Its ends keep their shape."""
+    edge = box(4, 4, 504, 120, 22)
+    return group(fill(edge, linear((0, ABYSS, 0.82), (1, DEEP, 0.82))), line(edge, INK, 7), line(edge, BRASS, 4),
+                 line(box(10, 10, 492, 108, 17), WHITE, 1.5, opacity=0.3))
 
 
 def title_ribbon():
@@ -167,6 +177,7 @@ def outputs():
     yield picture("buttons/carousel_arrow.png", 88, 132, carousel_arrow, view=(0, 0, 44, 66))
     yield picture("titlebg.png", 256, 128, row)
     yield picture("buttons/titlebg2.png", 320, 128, title_ribbon)
+    yield picture("friendspanel.png", 512, 128, tray)
     yield picture("shopmenu/sydan_tausta.png", 256, 88, corner_tab)
     yield picture("speechballoon.png", 768, 320, speech_balloon)
     yield picture("taskprogress.png", 512, 128, task_plaque)

@@ -1,11 +1,11 @@
 """The shop's tiles and the goods on them. The goods are the round's own things, dressed up for the shelf."""
 
 from kit.outputs import picture
-from kit.palette import GOLD, MARBLE, ORANGE, SKY, WHITE, highlight, shadow
-from kit.shapes import blob, box, polygon, polyline
-from kit.svg import cel, clip, fill, glow, group, linear, outlined, place, radial
+from kit.palette import GOLD, MARBLE, ORANGE, SKY, STEEL, WHITE, highlight, shadow
+from kit.shapes import blob, box, oval, polygon, polyline
+from kit.svg import cel, clip, cord, fill, glow, group, linear, outlined, place, radial
 from pictures.interface.buttons import kids_play, rainbow
-from pictures.interface.emblems import amphora, heart, rope_coil
+from pictures.interface.emblems import amphora, heart, padlock, rope_coil
 from pictures.interface.style import (ABYSS, AZURE, BRASS, DEEP, GRASS, disc, emblem_picture, embossed_line, sunburst,
                                       twinkle)
 from pictures.round import gliders, pickups, rockets
@@ -22,6 +22,24 @@ def tile():
                  clip(face, sunburst(130, 126, 170, WHITE, 0.4),
                       outlined(box(0, 194, 256, 60), linear(DEEP, ABYSS), 2.5)),
                  outlined(box(4, -16, 248, 64, 18), linear("#f08448", "#b9452a"), 3.5))
+
+
+def chain(y, left, right):
+    """Links across a band, alternately seen flat and edge on."""
+    places = range(left, right + 1, 20)
+    edge_on = [cord(polyline([(x - 11, y), (x + 11, y)]), STEEL, 5, 2.5) for x in places[1::2]]
+    flat = [cord(oval(x, y, 13, 7.5), STEEL, 4, 2.5) for x in places[::2]]
+    return group(edge_on, flat)
+
+
+def locked_tile():
+    """Laid over a locked tile, in its frame: its heading and footing are chained, and the chain is locked."""
+    return group(chain(18, 16, 240), chain(226, 16, 240), place(padlock(), 128, 214, 0.62))
+
+
+def locked_toggle():
+    """Laid over a locked boost's switch: its heading is chained, and a padlock hangs where the pips would be."""
+    return group(chain(27, 14, 242), place(padlock(), 128, 210, 0.5))
 
 
 def toggle(colour, rim, rays):
@@ -46,7 +64,8 @@ def improved(goods):
 
 
 def glider():
-    return place(place(gliders.striped_sail(), -240, -160), scale=0.255, angle=-6)
+    """The first glider, the leaf that the player flies before any upgrade: the same symbol on every button."""
+    return place(place(gliders.giant_leaf(), -240, -160), scale=0.255, angle=-6)
 
 
 def magnet():
@@ -100,8 +119,10 @@ GOODS = {
 
 def outputs():
     yield picture("shopmenu/shop_buybutton.png", 256, 276, tile, view=(0, -20, 256, 276))
+    yield picture("shopmenu/shop_locked.png", 256, 276, locked_tile, view=(0, -20, 256, 276))
     yield picture("shopmenu/shop_button_off.png", 256, 256, toggle, NIGHT_BLUE, linear(MARBLE, shadow(MARBLE)), 0.1)
     yield picture("shopmenu/shop_button_on.png", 256, 256, toggle, GRASS, BRASS, 0.55)
+    yield picture("shopmenu/shop_button_locked.png", 256, 256, locked_toggle)
     for name, goods in GOODS.items():
         yield emblem_picture(f"shopmenu/{name}.png", 352, goods)
     yield emblem_picture("boosts1.png", 352, boosts)

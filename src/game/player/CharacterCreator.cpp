@@ -3,6 +3,7 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/player/BodyPlan.h"
@@ -61,6 +62,15 @@ b2RevoluteJointDef createLegJoint(std::optional<float> limit = {}) {
     return stiffJoint(-angle, angle);
 }
 
+// How far below the torso's centre the lowest foot ends.
+float feetDepth(const BodyPlan& plan) {
+    float depth = 0;
+    for (const auto& leg : {plan.leftLeg, plan.rightLeg}) {
+        if (leg) depth = std::max(depth, kLegSize.y * plan.size - leg->offset.y);
+    }
+    return depth;
+}
+
 b2Vec2 toWorld(engine::Vec2 vector) {
     return {vector.x, vector.y};
 }
@@ -81,6 +91,11 @@ CharacterCreator::CharacterCreator(const Character* character)
 
 float CharacterCreator::getHeightRatio() const {
     return plan_.size / 1.4f;
+}
+
+float CharacterCreator::getStartDrop() const {
+    if (getHeightRatio() >= 1 || (!plan_.leftLeg && !plan_.rightLeg)) return 0;
+    return std::max(0.0f, feetDepth(bodyPlanOf("regular")) - feetDepth(plan_));
 }
 
 b2Vec2 CharacterCreator::getTorsoScale() const {

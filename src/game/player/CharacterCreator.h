@@ -33,6 +33,9 @@ public:
     explicit CharacterCreator(const Character* character);
 
     float getHeightRatio() const;
+    // How much lower than the hero's torso a character smaller than the hero starts, so that its feet too stand on
+    // the arch.
+    float getStartDrop() const;
     // The half size of the torso.
     b2Vec2 getTorsoScale() const;
     std::string getTorsoTex() const;

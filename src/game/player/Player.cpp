@@ -53,9 +53,9 @@ void Player::initRagdoll(b2Vec2 position) {
     heightRatio_ = creator.getHeightRatio();
     weightMultiplier_ = CharacterCreator::getConstantWeightMultiplier();
 
-    // A tall character starts higher, to keep its feet on the arch.
+    // A tall character starts higher, to keep its feet on the arch, and a small one lower, not to stand in the air.
     const b2Vec2 halfSize = creator.getTorsoScale();
-    position.y += std::max(0.0f, (halfSize.y * heightRatio_ - halfSize.y) * 1.5f);
+    position.y += std::max(0.0f, (halfSize.y * heightRatio_ - halfSize.y) * 1.5f) - creator.getStartDrop();
     GameObject::init(5, position, halfSize, b2_dynamicBody, creator.getTorsoTex(), kTorsoZ,
                      {creator.getDensity(), CharacterCreator::getFriction(), CharacterCreator::getRestitution()});
     shootingRope_->initRopeIfNeeded();

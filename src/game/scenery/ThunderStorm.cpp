@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kBackdropZ = -85;
 constexpr int kBoltZ = -84;
-constexpr int kFlashZ = -28;
+// Behind every pillar piece, whose depths start at -30 by the water: a piece in front of the flash is a silhouette,
+// and one behind it would only pale to grey.
+constexpr int kFlashZ = -32;
 
 constexpr float kTicksPerSecond = 128;
 constexpr int kTicksPerWindow = 256;

@@ -9,7 +9,6 @@
 #include "game/round/GameScene.h"
 #include "model/Character.h"
 #include "model/SettingsPlayer.h"
-#include "screens/common/Backdrop.h"
 #include "screens/common/Buttons.h"
 #include "screens/common/Names.h"
 #include "screens/common/Palette.h"
@@ -46,11 +45,14 @@ constexpr std::array<std::array<Rival, kRowCount>, 5> kRivals{{
     {{{22456, 11}, {15278, 6}, {5467, 7}}},
 }};
 
+constexpr int kTrayCap = 40;
+
+// A tray whose rounded ends keep their shape however wide the half is.
 Node* addHalf(Node* parent, const Rect& box) {
     Node* half = parent->addChild(Layer::create());
     half->setPosition(box.origin);
     half->setContentSize(box.size);
-    addBackdrop(half, "whitetransparent.png", 255, -1);
+    PU::addCappedXBg(half, "friendspanel.png", kTrayCap, 0, 0, box.size.width, box.size.height, 0, 0, -1);
     return half;
 }
 
@@ -179,8 +181,10 @@ void GameOverQuellara::addFriendRow(int row, const std::string& text, Sprite* pi
     const float pictureX = pad + 0.2f * height;
     const float labelX = pictureX + pictureSize + pad;
     const float labelHeight = height - 2 * pad;
-    Node* label = addNameLabel(leftHalf_, text, 60, {labelX, top - labelHeight / 2},
-                               {width - labelX - 0.2f * height, labelHeight}, {0, 0.5f});
+    // The name keeps a little room from the portrait inside the label's box.
+    const float indent = 0.25f * pictureSize;
+    Node* label = addNameLabel(leftHalf_, text, 60, {labelX + indent, top - labelHeight / 2},
+                               {width - labelX - indent - 0.2f * height, labelHeight}, {0, 0.5f});
     if (highlighted) {
         label->runAction(
             act::repeatForever(act::sequence({act::tintTo(0.6f, kHighlightYellow), act::tintTo(0.6f, kWhite)})));

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kShelfButtonZ = 5;
 constexpr int kLockedInfoZ = 6;
+constexpr int kLockedChainsZ = 1;
 constexpr int kUpgradeButtonZ = 8;
 constexpr int kTitleZ = 40;
 // Between the title and the boxes beside it, in the shop's widths.
@@ -165,6 +166,8 @@ void ConsumableMenu::fillLockedToggle(ConsumableItemType type) {
     PlomButton* toggle = boosts_[type].toggle;
     Sprite* picture = addBoostPicture(toggle, player_->getConsumableItem(type), 0.7f, 0.5f);
     showAsLocked(toggle, picture, 80, type == CONSUMABLE_GLIDER ? Localization::getStr("lockedglider") : "");
+    // Chained like a locked tile.
+    PU::addSprite(toggle->getLabel(), "shopmenu/shop_button_locked.png", 128, 128, 1, 1, 0.5f, 0.5f, kLockedChainsZ);
 }
 
 void ConsumableMenu::addUpgradeButton(ConsumableItemType type) {
@@ -218,6 +221,8 @@ void ConsumableMenu::fillTile(ShopItemType type) {
 void ConsumableMenu::fillLockedTile(ShopItemType type, Node* picture) {
     PlomButton* tile = tiles_[type].button;
     showAsLocked(tile, picture, 50, "");
+    // Chains over the empty heading and footing show the tile closed on purpose; a child, the lock keeps its gold.
+    PU::addSprite(tile->getLabel(), "shopmenu/shop_locked.png", 128, 138, 1, 1, 0.5f, 0.5f, kLockedChainsZ);
     const Vec2 position = tile->getPosition() + Vec2{0.18f * PU::getW(tile), 0.25f * PU::getH(tile)};
     addImageButton(layer_, "buttons/button_info.png", position, {0.066f, 0.099f}, this, tile->getIdentifier(),
                    kLockedInfoZ);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/player/PlayerLimb.h"
 #include "model/Character.h"
 #include "model/LivesHandler.h"
@@ -18,6 +20,19 @@ protected:
         }
         return widest;
     }
+
+    // The lowest point of the limbs that hold the character up until the launch; none for the fish.
+    std::optional<float> feet() const {
+        std::optional<float> lowest;
+        for (const b2JointEdge* edge = hero->getBody()->GetJointList(); edge; edge = edge->next) {
+            if (edge->other->GetType() != b2_staticBody) continue;
+            for (const b2Fixture* fixture = edge->other->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                const float bottom = fixture->GetAABB(0).lowerBound.y;
+                lowest = std::min(lowest.value_or(bottom), bottom);
+            }
+        }
+        return lowest;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Cast, EveryCharacter, testing::Range(0, 12));
@@ -31,6 +46,10 @@ TEST_P(EveryCharacter, StandsOnTheArchLaunchesAndHoldsTogether) {
     frames(600);
     EXPECT_NEAR(hero->getPosition().x, 4.5f, 1);
     EXPECT_GT(hero->getPosition().y, 47.6f);
+    // A character no taller than the hero stands where the hero's feet rest, give or take a hand.
+    if (const auto bottom = feet(); bottom && hero->getHeightRatio() <= 1) {
+        EXPECT_NEAR(*bottom, 47.66f, 0.25f);
+    }
 
     hero->launch(kFirstPillar);
     ASSERT_TRUE(hero->isLaunched());

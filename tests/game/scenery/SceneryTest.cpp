@@ -85,6 +85,13 @@ TEST_F(SceneryTest, LightningTurnsThePillarsDarkAndLeavesNoTrace) {
     ASSERT_TRUE(runUntil([this] { return !visibleSprites("level3/thunderflash.png").empty(); }));
     EXPECT_EQ(stone->getColor(), engine::Color(15, 15, 15));
     EXPECT_GE(visibleSprites("level3/thunder.png").size(), 26u);
+    // The flash lies behind every piece, down to those at the water, or it would pale the low ones to grey.
+    const int flash = visibleSprites("level3/thunderflash.png").front()->getZOrder();
+    for (const GameObject* object : round->getObjects()) {
+        if (object->getObjectType() == OBJTYPE_BLOCK) {
+            EXPECT_GT(object->getSprite()->getZOrder(), flash);
+        }
+    }
 
     frames(38);
     EXPECT_EQ(stone->getColor(), engine::kWhite);
