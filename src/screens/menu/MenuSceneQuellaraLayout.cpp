@@ -141,8 +141,9 @@ void MenuSceneQuellara::addCharacterCarousel() {
         SlideMenu::create(box.minX(), box.minY(), box.size.width, box.size.height, this, kCharacterCarousel);
     playLayer_->addChild(characterMenu_, kCarouselZ);
     characterMenu_->setDarkenUnselected(true);
-    characterMenu_->setFadeUnselected(true);
-    // On a wide screen the neighbours stand inside the frame, whose edges would cut their names and prices.
+    // On a wide screen the neighbours stand inside the frame, whose edges would cut them and their names and prices:
+    // they fade away entirely as they leave the centre.
+    characterMenu_->setFadeOutUnselected(true);
     characterMenu_->setFadeUnselectedWords(true);
     updateCharacterMenu();
     characterMenu_->activate(false, 40, 0.9f, 0.7f, false);
