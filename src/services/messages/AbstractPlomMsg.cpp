@@ -23,12 +23,12 @@ constexpr const char* kActionFetch = "1";
 constexpr const char* kActionSend = "2";
 
 constexpr std::size_t kMinIdLength = 3;
+constexpr std::size_t kMessageParts = 6;
 
 // After a failure the next try waits, twice as long each time the server fails again.
 constexpr double kFirstRetrySeconds = 5;
 constexpr double kLongestRetrySeconds = 300;
 constexpr int kMostFailuresCounted = 10;
-constexpr std::size_t kMessageParts = 6;
 
 // The checksum is all that it takes to read a player's messages, so the log shows this in its place.
 constexpr const char* kMaskedChecksum = "***";
