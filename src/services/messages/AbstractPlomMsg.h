@@ -19,10 +19,8 @@ class MessageStore;
 
 enum PlomMsgState : int { MSGS_UPDATING, MSGS_READY };
 
-// Talks to the message server, through which friends ask for lives and give them.
-// The server keeps a message until it is acknowledged, which happens only once the store has it.
-// Lives are worth keeping: a send or an acknowledgement that fails is kept, and goes again, less often the longer
-// the server fails.
+// Talks to the message server, through which friends ask for lives and give them. The server keeps a message until it
+// is acknowledged, once the store has it; a send or an acknowledgement that fails is kept and goes again later.
 class AbstractPlomMsg : public BaseClassAndroid {
 public:
     explicit AbstractPlomMsg(CommonCallbackInterface* callbacks);
