@@ -101,6 +101,7 @@ void Messages::update(float dt) {
 void Messages::notePageSources() {
     builtRevision_ = settings_->getMsgStore()->getMessagesRevision();
     builtServerState_ = settings_->getPlomMsg()->getState();
+    builtFetchFailed_ = settings_->getPlomMsg()->lastFetchFailed();
     builtForegroundCount_ = settings_->getEnterForegroundCount();
     builtLoggedIn_ = settings_->isLoggedToFabo();
     rowPicturePending_ = {};
@@ -112,6 +113,7 @@ bool Messages::isPageStale() const {
     }
     return builtRevision_ != settings_->getMsgStore()->getMessagesRevision() ||
            builtServerState_ != settings_->getPlomMsg()->getState() ||
+           builtFetchFailed_ != settings_->getPlomMsg()->lastFetchFailed() ||
            builtForegroundCount_ != settings_->getEnterForegroundCount() ||
            builtLoggedIn_ != settings_->isLoggedToFabo();
 }
@@ -179,7 +181,8 @@ void Messages::actOnMessage(int index) {
     }
 }
 
-// The life itself goes out when the social network's dialog completes.
+// The life itself goes out when the social network's dialog completes, and the request goes for good when the life
+// has reached the server.
 void Messages::giveLife(const PlomMsg& message) {
     AbstractFacebookInterface* social = settings_->getFacebookInterface();
     if (!social->currentlyLoggedIn()) {
@@ -187,7 +190,7 @@ void Messages::giveLife(const PlomMsg& message) {
         return;
     }
 
-    settings_->getMsgStore()->deleteMessage(message.messageId);
+    settings_->getMsgStore()->setAsideWhileAnswered(message.messageId);
     social->spawnRequestDialog(FB_REQUEST_LIFE_GIFT, Localization::getStr("fabo_givelivesmessage"),
                                Localization::getStr("fabo_requestlivestitle"), message.senderId);
     updateMessages();

@@ -82,6 +82,7 @@ private:
     // What the page was built from.
     unsigned builtRevision_ = 0;
     int builtServerState_ = 0;
+    bool builtFetchFailed_ = false;
     int builtForegroundCount_ = 0;
     bool builtLoggedIn_ = false;
     std::array<std::string, kRowsPerPage> rowSenderIds_;

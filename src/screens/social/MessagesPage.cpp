@@ -8,6 +8,7 @@
 #include "screens/common/Buttons.h"
 #include "screens/common/Names.h"
 #include "screens/common/Portrait.h"
+#include "screens/common/Prompts.h"
 #include "screens/common/Spinner.h"
 #include "screens/social/Messages.h"
 #include "services/messages/AbstractPlomMsg.h"
@@ -69,7 +70,9 @@ void Messages::updateMessages() {
     const int first = page_ * kRowsPerPage;
     const int rows = std::min(totalMessages() - first, kRowsPerPage);
     if (rows == 0) {
-        PU::addLabelCentered(contentLayer_, Localization::getStr("nomessages"), w / 2, 2 * h / 3, 0.75f * w, 0.3f * h);
+        // A server that failed has not said that there is nothing.
+        const std::string text = builtFetchFailed_ ? connectionErrorText() : Localization::getStr("nomessages");
+        PU::addLabelCentered(contentLayer_, text, w / 2, 2 * h / 3, 0.75f * w, 0.3f * h);
     }
     if (rows <= kMostRowsWithSocialButton) addSocialButton();
     for (int row = 0; row < rows; ++row) addRow(settings_->getMsgStore()->getMessages()[first + row], row);

@@ -4,6 +4,7 @@
 
 #include "app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "platform/MD5Helper.h"
 #include "services/CommonCallbackInterface.h"
 #include "services/ServerText.h"
@@ -24,6 +25,11 @@ constexpr const char* kActionSend = "2";
 constexpr std::size_t kMinIdLength = 3;
 constexpr std::size_t kMessageParts = 6;
 
+// After a failure the next try waits, twice as long each time the server fails again.
+constexpr double kFirstRetrySeconds = 5;
+constexpr double kLongestRetrySeconds = 300;
+constexpr int kMostFailuresCounted = 10;
+
 // The checksum is all that it takes to read a player's messages, so the log shows this in its place.
 constexpr const char* kMaskedChecksum = "***";
 
@@ -41,11 +47,16 @@ void AbstractPlomMsg::fetchMessagesFromServer(const std::vector<std::string>& ha
     const std::string ownId = social->getUniqueID();
     if (ownId.size() < kMinIdLength) return;
 
+    for (const std::string& id : handledIds) noteToAcknowledge(id);
+    // What could not be sent goes with the next query, which finds the server answering again.
+    sendWaitingMessages();
+    const std::vector<std::string> acknowledged = idsToCarry();
     markUpdating();
     const std::string head = fmt::format("?action={}&myid={}&checksum=", kActionFetch, queryValue(ownId));
-    const std::string tail = handledIds.empty() ? "" : "&handleids=" + queryList(handledIds);
+    const std::string tail = acknowledged.empty() ? "" : "&handleids=" + queryList(acknowledged);
     log::debug("Fetching messages from server: {}{}{}", head, kMaskedChecksum, tail);
-    sendQueryToServer(head + checksum(ownId, kActionFetch) + tail);
+    dispatch(head + checksum(ownId, kActionFetch) + tail,
+             {.action = kActionFetch, .acknowledgedIds = acknowledged, .serial = 0});
 }
 
 void AbstractPlomMsg::sendNewMessage(PlomMessageType type, const std::string& userData, const std::string& receiverId) {
@@ -56,9 +67,21 @@ void AbstractPlomMsg::sendNewMessages(PlomMessageType type, const std::string& u
                                       const std::vector<std::string>& receiverIds) {
     AbstractFacebookInterface* social = loggedInSocialBridge();
     if (!social || receiverIds.empty()) return;
-    const std::optional<ScoreDataModel> ownRow = social->getPlayerScoreData();
-    if (!ownRow) {
+    if (!social->getPlayerScoreData()) {
         log::debug("ERROR - Missing own name & score data!");
+        return;
+    }
+    outbox_.push_back({.serial = ++lastSerial_, .type = type, .userData = userData, .receiverIds = receiverIds});
+    sendOutgoing(outbox_.back());
+}
+
+// The sender's name is read anew for every try, since the player may have changed it.
+void AbstractPlomMsg::sendOutgoing(OutgoingMessage& message) {
+    AbstractFacebookInterface* social = loggedInSocialBridge();
+    const std::optional<ScoreDataModel> ownRow = social ? social->getPlayerScoreData() : std::nullopt;
+    if (!ownRow) {
+        if (social) log::debug("ERROR - Missing own name & score data!");
+        noteFailure();
         return;
     }
 
@@ -66,10 +89,20 @@ void AbstractPlomMsg::sendNewMessages(PlomMessageType type, const std::string& u
     const std::string ownId = social->getUniqueID();
     const std::string head =
         fmt::format("?action={}&type={}&userdata={}&senderid={}&sendername={}&receiverid={}&checksum=", kActionSend,
-                    static_cast<int>(type), userData.empty() ? "0" : queryValue(userData), queryValue(ownId),
-                    queryValue(ownRow->name), queryList(receiverIds));
+                    static_cast<int>(message.type), message.userData.empty() ? "0" : queryValue(message.userData),
+                    queryValue(ownId), queryValue(ownRow->name), queryList(message.receiverIds));
     log::debug("Sending query to server: {}{}", head, kMaskedChecksum);
-    sendQueryToServer(head + checksum(ownId, kActionSend));
+    message.onItsWay = true;
+    dispatch(head + checksum(ownId, kActionSend),
+             {.action = kActionSend, .acknowledgedIds = {}, .serial = message.serial});
+}
+
+void AbstractPlomMsg::dispatch(const std::string& query, AwaitedReply awaited) {
+    if (sendQueryToServer(query)) {
+        awaited_.push_back(std::move(awaited));
+    } else {
+        settle(awaited, false, nullptr);
+    }
 }
 
 void AbstractPlomMsg::serverReplyReceived(std::string reply) {
@@ -87,14 +120,51 @@ void AbstractPlomMsg::update(MessageStore* store) {
         const std::lock_guard lock(replyQueueLock_);
         replies.swap(replyQueue_);
     }
-    for (const std::string& reply : replies) parseReply(reply);
-    if (pendingMessages_.empty() || !store) return;
+    for (const std::string& reply : replies) {
+        const std::string action = parseReply(reply);
+        if (awaited_.empty()) continue;
+        const AwaitedReply awaited = std::move(awaited_.front());
+        awaited_.pop_front();
+        settle(awaited, action == awaited.action, store);
+    }
 
-    store->addNewMessages(pendingMessages_);
-    std::vector<std::string> handledIds;
-    for (const PlomMsg& message : pendingMessages_) handledIds.push_back(message.messageId);
-    pendingMessages_.clear();
-    fetchMessagesFromServer(handledIds);
+    if (!pendingMessages_.empty() && store) {
+        store->addNewMessages(pendingMessages_);
+        for (const PlomMsg& message : pendingMessages_) noteToAcknowledge(message.messageId);
+        pendingMessages_.clear();
+    }
+    retryWhatIsDue();
+}
+
+void AbstractPlomMsg::settle(const AwaitedReply& awaited, bool answered, MessageStore* store) {
+    if (awaited.action == kActionSend) settleSend(awaited.serial, answered, store);
+    if (awaited.action != kActionFetch) return;
+    lastFetchFailed_ = !answered;
+    if (!answered) {
+        noteFailure();
+        return;
+    }
+    failures_ = 0;
+    for (const std::string& id : awaited.acknowledgedIds) {
+        std::erase(toAcknowledge_, id);
+        acknowledgedAt_[id] = steadyTime();
+    }
+}
+
+// A life that has reached the server ends the request that it answers.
+void AbstractPlomMsg::settleSend(unsigned serial, bool answered, MessageStore* store) {
+    const auto message = std::ranges::find(outbox_, serial, &OutgoingMessage::serial);
+    if (message == outbox_.end()) return;
+    if (!answered) {
+        message->onItsWay = false;
+        noteFailure();
+        return;
+    }
+    failures_ = 0;
+    if (message->type == MESSAGE_LIFE_GIFT && store) {
+        for (const std::string& receiverId : message->receiverIds) store->deleteAnsweredRequest(receiverId);
+    }
+    outbox_.erase(message);
 }
 
 AbstractFacebookInterface* AbstractPlomMsg::loggedInSocialBridge() const {
@@ -103,20 +173,28 @@ AbstractFacebookInterface* AbstractPlomMsg::loggedInSocialBridge() const {
     return social && social->currentlyLoggedIn() ? social : nullptr;
 }
 
+void AbstractPlomMsg::noteFailure() {
+    failures_ = std::min(failures_ + 1, kMostFailuresCounted);
+    retryAt_ = steadyTime() + std::min(kLongestRetrySeconds, kFirstRetrySeconds * (1 << (failures_ - 1)));
+}
+
 void AbstractPlomMsg::markUpdating() {
     log::debug("PlomMsg state : MSGS_UPDATING");
     state_ = MSGS_UPDATING;
 }
 
-void AbstractPlomMsg::parseReply(const std::string& reply) {
+// The action that the reply answers, or nothing for a reply that answers none.
+std::string AbstractPlomMsg::parseReply(const std::string& reply) {
     log::debug("PlomMsg - Parsing message: {}", reply);
     const std::vector<std::string> fields = Localization::split(reply, ';');
-    if (fields.empty() || fields.front() == kActionSend) return;
+    if (fields.empty()) return "";
+    if (fields.front() == kActionSend) return kActionSend;
     if (fields.front() != kActionFetch) {
         log::debug("PlomMsg - Error!");
-        return;
+        return "";
     }
     for (std::size_t i = 1; i < fields.size(); ++i) parseMessage(fields[i]);
+    return kActionFetch;
 }
 
 void AbstractPlomMsg::parseMessage(const std::string& field) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/BaseClassAndroid.h"
@@ -16,13 +19,15 @@ class MessageStore;
 
 enum PlomMsgState : int { MSGS_UPDATING, MSGS_READY };
 
-// Talks to the message server, through which friends ask for lives and give them.
-// The server keeps a message until it is acknowledged, which happens only once the store has it.
+// Talks to the message server, through which friends ask for lives and give them. The server keeps a message until it
+// is acknowledged, once the store has it; a send or an acknowledgement that fails is kept and goes again later.
 class AbstractPlomMsg : public BaseClassAndroid {
 public:
     explicit AbstractPlomMsg(CommonCallbackInterface* callbacks);
 
     PlomMsgState getState() const { return state_; }
+    // Whether the newest fetch that has ended failed, so that an empty inbox is not taken for one without news.
+    bool lastFetchFailed() const { return lastFetchFailed_; }
 
     void fetchMessagesFromServer(const std::vector<std::string>& handledIds = {});
     void sendNewMessage(PlomMessageType type, const std::string& userData, const std::string& receiverId);
@@ -35,19 +40,63 @@ public:
     void serverReplyReceived(std::string reply);
 
 protected:
-    virtual void sendQueryToServer(const std::string& /*query*/) {}
+    // False when the query could not be handed over, so that no reply will come.
+    virtual bool sendQueryToServer(const std::string& /*query*/) { return false; }
 
 private:
+    // A send that has not been answered yet.
+    struct OutgoingMessage {
+        unsigned serial;
+        PlomMessageType type;
+        std::string userData;
+        std::vector<std::string> receiverIds;
+        bool onItsWay = false;
+    };
+
+    // A query that waits for its reply. The server is asked one query at a time, so replies come in this order.
+    struct AwaitedReply {
+        std::string_view action;
+        std::vector<std::string> acknowledgedIds;  // by a fetch
+        unsigned serial = 0;                       // of a send
+    };
+
     AbstractFacebookInterface* loggedInSocialBridge() const;
     void markUpdating();
-    void parseReply(const std::string& reply);
+    void dispatch(const std::string& query, AwaitedReply awaited);
+    void sendOutgoing(OutgoingMessage& message);
+    std::string parseReply(const std::string& reply);
     void parseMessage(const std::string& field);
+    void settle(const AwaitedReply& awaited, bool answered, MessageStore* store);
+    void settleSend(unsigned serial, bool answered, MessageStore* store);
+    void noteFailure();
+
+    // AbstractPlomMsgRetries.cpp
+    void noteToAcknowledge(const std::string& messageId);
+    std::vector<std::string> idsToCarry();
+    bool hasIdsToAcknowledge() const;
+    bool isAwaited(const std::string& messageId) const;
+    bool wasJustAcknowledged(const std::string& messageId) const;
+    void sendWaitingMessages();
+    bool hasWaitingMessages() const;
+    bool isBackingOff() const;
+    void retryWhatIsDue();
 
     CommonCallbackInterface* callbacks_;
     std::vector<PlomMsg> pendingMessages_;
     std::vector<std::string> replyQueue_;
     std::mutex replyQueueLock_;
     std::atomic<PlomMsgState> state_ = MSGS_READY;
+
+    std::deque<AwaitedReply> awaited_;
+    std::vector<OutgoingMessage> outbox_;
+    unsigned lastSerial_ = 0;
+    // In the order received, until a fetch that carried them is answered.
+    std::vector<std::string> toAcknowledge_;
+    // Steady seconds of each recent acknowledgement, for a server that delivers again all the same.
+    std::map<std::string, double> acknowledgedAt_;
+    int failures_ = 0;
+    double retryAt_ = 0;
+    bool lastFetchFailed_ = false;
 };
 
 }  // namespace aiora

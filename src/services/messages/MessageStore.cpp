@@ -19,6 +19,9 @@ namespace {
 constexpr const char* kFileName = "datastore.xml";
 constexpr const char* kMessagesKey = "flaweekf3";
 constexpr const char* kChecksumKey = "arrtb";
+// Outside the checksum, so that a file from before it still loads, and a build from before it reads the file.
+constexpr const char* kDoneIdsKey = "paidids";
+constexpr std::size_t kDoneIdsKept = 500;
 constexpr char kRecordSeparator = '#';
 constexpr char kFieldSeparator = ';';
 constexpr std::size_t kRecordFields = 7;
@@ -83,7 +86,7 @@ void MessageStore::addNewMessages(const std::vector<PlomMsg>& messages) {
     // Compared as stored, so that an id with a stray separator is not kept twice under its cleaned name.
     for (const PlomMsg& message : messages) {
         PlomMsg storable = removeBadCharactersFromMsgJustInCase(message);
-        if (!vectorContainsId(messages_, storable.messageId)) messages_.push_back(std::move(storable));
+        if (!holds(storable.messageId)) messages_.push_back(std::move(storable));
     }
     saveToDiskMsgs();
     log::debug("Messages added, size: {}", messages_.size());
@@ -91,8 +94,38 @@ void MessageStore::addNewMessages(const std::vector<PlomMsg>& messages) {
 }
 
 void MessageStore::deleteMessage(std::string messageId) {
-    revision_ += std::erase_if(messages_, [&](const PlomMsg& message) { return message.messageId == messageId; });
+    const auto removed =
+        std::erase_if(messages_, [&](const PlomMsg& message) { return message.messageId == messageId; });
+    if (removed > 0) rememberDone(messageId);
+    revision_ += removed;
     saveToDiskMsgs();
+}
+
+void MessageStore::setAsideWhileAnswered(const std::string& messageId) {
+    const auto found = std::ranges::find(messages_, messageId, &PlomMsg::messageId);
+    if (found == messages_.end()) return;
+    setAside_.push_back(*found);
+    messages_.erase(found);
+    ++revision_;
+    saveToDiskMsgs();
+}
+
+void MessageStore::deleteAnsweredRequest(const std::string& senderId) {
+    const auto found = std::ranges::find(setAside_, senderId, &PlomMsg::senderId);
+    if (found == setAside_.end()) return;
+    rememberDone(found->messageId);
+    setAside_.erase(found);
+    saveToDiskMsgs();
+}
+
+bool MessageStore::holds(const std::string& messageId) const {
+    return vectorContainsId(messages_, messageId) || vectorContainsId(setAside_, messageId) ||
+           std::ranges::find(doneIds_, messageId) != doneIds_.end();
+}
+
+void MessageStore::rememberDone(const std::string& messageId) {
+    doneIds_.push_back(messageId);
+    if (doneIds_.size() > kDoneIdsKept) doneIds_.pop_front();
 }
 
 void MessageStore::loadFromDiskMsgs() {
@@ -100,13 +133,21 @@ void MessageStore::loadFromDiskMsgs() {
         messages_.push_back(tryLoadFromDisk(record));
     }
     if (getCheckSum(messages_) != file_->getStringForKey(kChecksumKey, "")) messages_.clear();
+    for (std::string& id : Localization::split(file_->getStringForKey(kDoneIdsKey, ""), kRecordSeparator)) {
+        doneIds_.push_back(std::move(id));
+    }
+    while (doneIds_.size() > kDoneIdsKept) doneIds_.pop_front();
 }
 
+// What is set aside goes last: to a build that knows nothing of it, it is a message like the others.
 void MessageStore::saveToDiskMsgs() {
+    std::vector<PlomMsg> kept = messages_;
+    kept.insert(kept.end(), setAside_.begin(), setAside_.end());
     std::vector<std::string> records;
-    for (const PlomMsg& message : messages_) records.push_back(serializeMsgToDisk(message));
+    for (const PlomMsg& message : kept) records.push_back(serializeMsgToDisk(message));
     file_->setStringForKey(kMessagesKey, join(records, kRecordSeparator));
-    file_->setStringForKey(kChecksumKey, getCheckSum(messages_));
+    file_->setStringForKey(kChecksumKey, getCheckSum(kept));
+    file_->setStringForKey(kDoneIdsKey, join({doneIds_.begin(), doneIds_.end()}, kRecordSeparator));
     file_->flush();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,16 +22,28 @@ public:
     // Grows with every change, so that a screen can tell when to rebuild.
     unsigned getMessagesRevision() const { return revision_; }
 
+    // Skips what the store holds, and what the player has already acted on.
     void addNewMessages(const std::vector<PlomMsg>& messages);
     // By value: the id may belong to the very message that goes.
     void deleteMessage(std::string messageId);
 
+    // A life request that the player answers leaves the inbox, but the file keeps it until the life has reached the
+    // server: a life that never went out leaves the request to be answered after the next start.
+    void setAsideWhileAnswered(const std::string& messageId);
+    // The life for the oldest request set aside from this friend has gone.
+    void deleteAnsweredRequest(const std::string& senderId);
+
 private:
     void loadFromDiskMsgs();
     void saveToDiskMsgs();
+    bool holds(const std::string& messageId) const;
+    void rememberDone(const std::string& messageId);
 
     std::unique_ptr<PlomSettings> file_;
     std::vector<PlomMsg> messages_;
+    std::vector<PlomMsg> setAside_;
+    // The newest last. A server that missed an acknowledgement delivers again, and a gift must not pay twice.
+    std::deque<std::string> doneIds_;
     unsigned revision_ = 0;
 };
 

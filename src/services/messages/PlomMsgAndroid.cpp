@@ -15,8 +15,10 @@ void PlomMsgAndroid::androidDataReceived(const char* reply) {
     serverReplyReceived(reply);
 }
 
-void PlomMsgAndroid::sendQueryToServer(const std::string& query) {
+bool PlomMsgAndroid::sendQueryToServer(const std::string& query) {
+    if (!isBound()) return false;
     callJava("sendQueryToServer", query);
+    return true;
 }
 
 void androidPlomMsgReceived(const char* reply) {

@@ -18,7 +18,7 @@ public:
     void androidDataReceived(const char* reply);
 
 private:
-    void sendQueryToServer(const std::string& query) override;
+    bool sendQueryToServer(const std::string& query) override;
 
     static inline std::atomic<PlomMsgAndroid*> mMyself = nullptr;
 };

@@ -75,6 +75,33 @@ TEST_F(FriendMessages, DeletingLastsAndCountsAsAChange) {
     EXPECT_THAT(MessageStore().getMessages(), ElementsAre(gift("b")));
 }
 
+// A server may deliver again what it was never told of, to a game that has restarted since.
+TEST_F(FriendMessages, WhatThePlayerActedOnIsNotTakenAgain) {
+    const PlomMsg plea{"b", "", "s2", "Bob", "r1", MESSAGE_LIFE_REQUEST, "0"};
+    {
+        MessageStore store;
+        store.addNewMessages({gift("a"), plea, gift("c")});
+        store.deleteMessage("a");
+        store.setAsideWhileAnswered("b");
+        store.addNewMessages({gift("a"), plea});
+        EXPECT_THAT(store.getMessages(), ElementsAre(gift("c")));
+    }
+    {
+        // The life for the request never went out, so the request is there to be answered again.
+        MessageStore store;
+        EXPECT_THAT(store.getMessages(), ElementsAre(gift("c"), plea));
+        store.setAsideWhileAnswered("b");
+        store.deleteAnsweredRequest("s2");
+        store.addNewMessages({plea, gift("a")});
+    }
+    // What was acted on lies outside the checksum, which a build that knows nothing of it still finds right.
+    auto file = PlomSettings::getSettings("datastore.xml", false);
+    EXPECT_EQ(file->getStringForKey("flaweekf3", ""), "c;r1;s1;Ann;;1;0");
+    file->setStringForKey("paidids", "");
+    file.reset();
+    EXPECT_THAT(MessageStore().getMessages(), ElementsAre(gift("c")));
+}
+
 TEST_F(FriendMessages, AForgedGiftLosesEveryMessage) {
     MessageStore().addNewMessages({gift("a"), gift("b")});
     auto file = PlomSettings::getSettings("datastore.xml", false);
