@@ -62,7 +62,7 @@ def whole_loudness(frames):
 def octave_levels(frames):
     """The power in each octave from 62.5 Hz to 8 kHz, in dB, for each stretch of 0.19 s."""
     size = 8192
-    mono = np.pad(frames.mean(axis=1), (0, size))
+    mono = np.pad(frames.mean(axis=1), (size // 2, size))
     frequency = np.fft.rfftfreq(size, 1 / RATE)
     octave = np.floor(np.log2(np.maximum(frequency, 1) / 44.2)).astype(int)
     spectra = np.abs(np.fft.rfft([mono[start:start + size] * np.hanning(size)
