@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from sounds.dsp import clock, contour, hertz, mix, reverb, swell, tone
+from sounds.dsp import begun, clock, contour, hertz, mix, reverb, swell, tone
 from sounds.mastering import effect
 from sounds.sources import CHIME, COIN, SKIN, WOOD, bent, pluck, puff, scatter, struck, whoosh
 
@@ -81,9 +81,10 @@ def magnet(rng):
 
 
 def power_rope(rng):
-    """The swish of a blade and a ringing fifth."""
-    return in_hall(rng, 1.3 * whoosh(rng, 0.14, 1200, 4500, crest=0.7), (0.09, lyre(rng, "D3 A3 D4 A4", 0.012, 0.6)),
-                   (0.1, 0.5 * struck(COIN, hertz("A6"), 0.11)))
+    """The swish of a blade and a ringing fifth. The player cuts the rope with a tap, so it starts on the swish."""
+    return begun(in_hall(rng, 1.3 * whoosh(rng, 0.14, 1200, 4500, crest=0.7),
+                         (0.09, lyre(rng, "D3 A3 D4 A4", 0.012, 0.6)), (0.1, 0.5 * struck(COIN, hertz("A6"), 0.11))),
+                 0.055)
 
 
 def outputs():

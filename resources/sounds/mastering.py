@@ -8,14 +8,18 @@ from kit.outputs import job
 from sounds.dsp import RATE, faded, gain
 from sounds.encoding import write_mp3_loop, write_ogg
 
-# Decibels below full scale, weighted as the ear hears: an effect's loudest moment, a track's average.
+# Decibels below full scale, weighted as the ear hears: an effect's loudest moment, a long effect's whole, a track's
+# average.
 EFFECT_LOUDNESS = -16
+WHOLE_EFFECT_LOUDNESS = -22
 TUNE_LOUDNESS = -21
 AMBIENCE_LOUDNESS = -26
 # The fish calls at a gain of 1.6, and an effect sounds on top of the music: both need room.
 CEILING = 0.56
 BLOCK = 1024
 MOMENT = 8  # Blocks: about the fifth of a second over which the ear sums a sound.
+SPAN, SPAN_STEP = 17, 4  # Blocks: the 0.4 s windows, overlapping, over which a long sound is judged as a whole.
+SILENCE = 1e-7  # The power of a window that counts for nothing: 70 dB down.
 
 
 def block_powers(signal):
@@ -40,23 +44,31 @@ def average_loudness(signal):
     return 10 * np.log10(powers[powers > powers.mean() / 10].mean())
 
 
-def limited(signal):
+def whole_loudness(signal):
+    """The loudness of the whole sound, over the windows no more than 10 dB below its average: a long, quiet tail
+    counts for less than it would in a plain average, and more than it would at the loudest moment."""
+    powers = np.convolve(block_powers(signal), np.ones(SPAN) / SPAN, "valid")[::SPAN_STEP]
+    heard = powers[powers > SILENCE]
+    return 10 * np.log10(heard[heard > heard.mean() / 10].mean())
+
+
+def limited(signal, ceiling):
     """The signal, turned down smoothly for a few milliseconds round each peak that passes the ceiling."""
     step, reach = 64, range(-4, 5)
     level = np.abs(np.atleast_2d(signal)).max(axis=0)
     starts = np.arange(0, len(level), step)
-    allowed = CEILING / np.maximum(np.maximum.reduceat(level, starts), CEILING)
+    allowed = ceiling / np.maximum(np.maximum.reduceat(level, starts), ceiling)
     held = np.min([np.roll(allowed, shift) for shift in reach], axis=0)
     smooth = np.mean([np.roll(held, shift) for shift in reach[1:-1]], axis=0)
     return signal * np.interp(np.arange(len(level)), starts + step / 2, smooth)
 
 
-def levelled(signal, measure, loudness):
+def levelled(signal, measure, loudness, ceiling=CEILING):
     signal = signal * gain(loudness - measure(signal))
-    if np.abs(signal).max() <= CEILING:
+    if np.abs(signal).max() <= ceiling:
         return signal
-    signal = limited(signal)
-    return limited(signal * gain(loudness - measure(signal)))  # Makes up what the limiter took.
+    signal = limited(signal, ceiling)
+    return limited(signal * gain(loudness - measure(signal)), ceiling)  # Makes up what the limiter took.
 
 
 def trimmed(signal):
@@ -70,10 +82,16 @@ def generator(name):
     return np.random.default_rng(zlib.crc32(name.encode()))
 
 
-def effect(name, make, *args, trim=0):
-    """Declares the effect that `make(rng, *args)` returns. `trim` is in decibels, for what is heard all the time."""
+def effect(name, make, *args, trim=0, whole=False, ceiling=CEILING):
+    """Declares the effect that `make(rng, *args)` returns. `trim` is in decibels, for what is heard all the time.
+
+    A `whole` effect is levelled over all of it rather than at its loudest moment: sounds that take turns and differ in
+    length, such as the thunder claps, then strike equally hard.
+    """
+    measure, loudness = (whole_loudness, WHOLE_EFFECT_LOUDNESS) if whole else (peak_loudness, EFFECT_LOUDNESS)
+
     def write(path):
-        write_ogg(path, levelled(trimmed(make(generator(name), *args)), peak_loudness, EFFECT_LOUDNESS + trim))
+        write_ogg(path, levelled(trimmed(make(generator(name), *args)), measure, loudness + trim, ceiling))
 
     return job(f"sounds/{name}.ogg", write)
 

@@ -1,24 +1,28 @@
 """Splashes, birds and thunder."""
 
-from sounds.dsp import drift, mix, reverb, strike, swell, swept_noise
+from sounds.dsp import drift, gain, mix, reverb, strike, swell, swept_noise
 from sounds.mastering import effect
 from sounds.sources import bubble, puff, rumble, scatter, thump, whistle
 
 
-def splash(rng, size):
-    """The slap, the gulp of the hole closing, the spray, and the drops that fall back."""
+def splash(rng, size, depth=1, spray=1):
+    """The slap, the gulp of the hole closing, the spray, and the drops that fall back. `depth` and `spray` weigh the
+    deep and the bright parts."""
     seconds = 0.75 * size
-    spray = swept_noise(rng, seconds, (1100, 3000, 2400, 3400), 0.9) * strike(seconds, 0.17 * size, 0.025)
-    return mix(0.8 * puff(rng, 300, 2500, 0.02), 0.5 * thump(120 / size, 0.04), (0.05, 0.8 * bubble(260 / size)),
-               (0.02, 0.35 * spray * (0.5 + drift(rng, seconds, 45))),
-               (0.1, 0.28 * scatter(rng, round(26 * size), 0.8 * seconds, bubble, 550, 2400)))
+    hiss = swept_noise(rng, seconds, (1100, 3000, 2400, 3400), 0.9) * strike(seconds, 0.17 * size, 0.025)
+    return mix(0.8 * puff(rng, 300, 2500, 0.02), depth * 0.5 * thump(120 / size, 0.04),
+               (0.05, depth * 0.8 * bubble(260 / size)), (0.02, spray * 0.35 * hiss * (0.5 + drift(rng, seconds, 45))),
+               (0.1, spray * 0.28 * scatter(rng, round(26 * size), 0.8 * seconds, bubble, 550, 2400)))
 
 
 def plunge(rng):
-    """The end of a round: a big splash, then the last air coming up."""
+    """The end of a round: a big splash, then the last air coming up.
+
+    The round's music plays on under it and covers the deep notes, so its spray is stressed, which carries over it.
+    """
     gulps = ((0.5 + 0.13 * index, 0.55 * 0.85 ** index * bubble(frequency))
              for index, frequency in enumerate((330, 270, 300, 220, 180)))
-    return mix(splash(rng, 1.6), *gulps)
+    return mix(splash(rng, 1.6, depth=0.7, spray=2.5), *gulps)
 
 
 def skim(rng):
@@ -60,9 +64,10 @@ def thunderclap(rng, cracks):
 def outputs():
     for number, size in enumerate((0.75, 0.9, 1.05, 1.25), 1):
         yield effect(f"kivi_veteen{number}", splash, size)
-    yield effect("pelaaja_veteen", plunge)
+    # Over the music at its loudest, the ceiling keeps the two together clear of the top.
+    yield effect("pelaaja_veteen", plunge, trim=1, ceiling=gain(-9))
     yield effect("viistaa_vetta", skim, trim=-2)
     for number, song in enumerate((warbler, oriole, toucan), 1):
         yield effect(f"lintu{number}", bird, song, trim=-2)
-    yield effect("salama1", thunderclap, (0, 0.07, 0.2))
-    yield effect("salama2", thunderclap, (0, 0.16, 0.23, 0.45))
+    yield effect("salama1", thunderclap, (0, 0.07, 0.2), whole=True)
+    yield effect("salama2", thunderclap, (0, 0.16, 0.23, 0.45), whole=True)

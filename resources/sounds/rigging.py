@@ -38,8 +38,9 @@ def glider_opens(rng):
 
 
 def glider_folds(rng):
-    return mix(0.7 * whoosh(rng, 0.28, 1800, 450, crest=0.25), (0.03, 0.7 * flap(rng, 220)),
-               (0.11, 0.6 * flap(rng, 180)), (0.21, 0.5 * struck(WOOD, 390, 0.018)))
+    """The cloth flaps loose at once and a strut knocks home as it folds."""
+    return begun(mix(0.7 * whoosh(rng, 0.28, 1800, 450, crest=0.25), (0.03, 0.7 * flap(rng, 220)),
+                     (0.11, 0.6 * flap(rng, 180)), (0.21, 0.5 * struck(WOOD, 390, 0.018))), 0.03)
 
 
 def outputs():

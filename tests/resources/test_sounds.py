@@ -51,6 +51,25 @@ def powers(frames, seconds):
     return 10 * np.log10(power.reshape(-1, size).mean(axis=1) + 1e-12)
 
 
+def whole_loudness(frames):
+    """The mean power of the windows of 0.4 s, 0.1 s apart, that lie no more than 10 dB below the average, in dB."""
+    power = (frames ** 2).sum(axis=1)
+    size, step = round(0.4 * RATE), round(0.1 * RATE)
+    windows = np.array([power[start:start + size].mean() for start in range(0, len(power) - size + 1, step)])
+    return 10 * np.log10(windows[windows > windows.mean() / 10].mean())
+
+
+def octave_levels(frames):
+    """The power in each octave from 62.5 Hz to 8 kHz, in dB, for each stretch of 0.19 s."""
+    size = 8192
+    mono = np.pad(frames.mean(axis=1), (size // 2, size))
+    frequency = np.fft.rfftfreq(size, 1 / RATE)
+    octave = np.floor(np.log2(np.maximum(frequency, 1) / 44.2)).astype(int)
+    spectra = np.abs(np.fft.rfft([mono[start:start + size] * np.hanning(size)
+                                  for start in range(0, len(mono) - size, size // 2)])) ** 2
+    return 10 * np.log10(np.stack([spectra[:, octave == band].sum(axis=1) for band in range(8)], axis=1) + 1e-12)
+
+
 def seam_flaws(before, after):
     """How the join of two runs of frames stands out from the 100 ms round it: its jolt as a ratio, its dip in dB."""
     reach, near = RATE // 20, 8
@@ -92,16 +111,30 @@ class SoundsTest(unittest.TestCase):
                 self.assertLess(dip, 12)
 
     def test_what_answers_a_tap_is_heard_at_once(self):
-        for path in [*self.files("sounds/liaani*.ogg"), ASSETS / "sounds/liidin_auki.ogg"]:
+        taps = ("liidin_auki", "liidin_sulkeutuu2", "cut", "meteoriitti_osuu_0[123]", "rocket_*_suihku", "liaani*")
+        for path in (path for name in taps for path in self.files(f"sounds/{name}.ogg")):
             with self.subTest(path.name):
                 levels = powers(decode(path)[0], 0.005)
                 self.assertGreater(levels[0], levels.max() - 16)
 
-    def test_a_jet_lasts_until_the_rocket_starts_it_again(self):
+    def test_a_jet_lasts_until_the_rocket_starts_it_again_and_then_dies_away(self):
         for size, period in (("small", 2.5), ("medium", 3.4), ("big", 3.8)):
             with self.subTest(size):
                 frames, _ = decode(ASSETS / f"sounds/rocket_{size}_suihku.ogg")
                 self.assertTrue(period < len(frames) / RATE < period + 0.3)
+                self.assertLess(np.abs(frames[-RATE // 100:]).max(), 10 ** (-50 / 20))
+
+    def test_the_thunder_claps_strike_alike(self):
+        first, second = (whole_loudness(decode(ASSETS / f"sounds/salama{number}.ogg")[0]) for number in (1, 2))
+        self.assertLess(abs(first - second), 1.5)
+
+    def test_the_player_s_splash_stands_clear_of_the_round_s_music(self):
+        splash = octave_levels(decode(ASSETS / "sounds/pelaaja_veteen.ogg")[0]).max(axis=0)
+        strongest = splash.argmax()
+        for path in self.files("musics/rope_level_0?.mp3"):
+            with self.subTest(path.name):
+                music = np.percentile(octave_levels(decode(path)[0])[:, strongest], 99)
+                self.assertGreater(splash[strongest] - music, 5)
 
 
 if __name__ == "__main__":

@@ -5,30 +5,18 @@
 #include <algorithm>
 #include <condition_variable>
 
+#include "engine/audio/backend/Fade.h"
+
 namespace engine {
 namespace {
 
 constexpr float kSecondsPerBuffer = 0.25f;
 constexpr std::chrono::milliseconds kRefillInterval{100};
-constexpr float kFadeSeconds = 0.015f;
 
 ALint property(ALuint source, ALenum name) {
     ALint value = 0;
     alGetSourcei(source, name, &value);
     return value;
-}
-
-int fadeFrames(const SoundFile& file) {
-    return static_cast<int>(kFadeSeconds * static_cast<float>(file.rate()));
-}
-
-// Scales frames [0, frames) of interleaved samples from `from` towards `to`.
-void ramp(std::vector<float>& samples, int channels, int frames, float from, float to) {
-    frames = std::min(frames, static_cast<int>(samples.size()) / channels);
-    for (int frame = 0; frame < frames; ++frame) {
-        const float gain = from + (to - from) * static_cast<float>(frame + 1) / static_cast<float>(frames);
-        for (int channel = 0; channel < channels; ++channel) samples[frame * channels + channel] *= gain;
-    }
 }
 
 }  // namespace
@@ -37,7 +25,7 @@ MusicStream::MusicStream(std::unique_ptr<SoundFile> file, bool loop) : file_(std
     alGenSources(1, &source_);
     alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     std::vector<float> first = file_->read(kSecondsPerBuffer, loop_);
-    ramp(first, file_->channels(), fadeFrames(*file_), 0.0f, 1.0f);
+    ramp(first, file_->channels(), fadeFrames(file_->rate()), 0.0f, 1.0f);
     queue(buffers_[0], std::move(first));
     for (std::size_t i = 1; i < buffers_.size(); ++i) queue(buffers_[i], file_->read(kSecondsPerBuffer, loop_));
     alSourcePlay(source_);
@@ -101,7 +89,7 @@ void MusicStream::queue(unsigned buffer, std::vector<float> samples) {
 // The samples from `offset` frames into the queue, for as long as the fade lasts, falling to silence.
 std::vector<float> MusicStream::tail(int offset) const {
     const int channels = file_->channels();
-    const auto frames = static_cast<std::size_t>(fadeFrames(*file_));
+    const auto frames = static_cast<std::size_t>(fadeFrames(file_->rate()));
     std::vector<float> rest;
     auto start = static_cast<std::size_t>(std::max(offset, 0)) * channels;
     for (const std::vector<float>& samples : queued_) {
@@ -115,7 +103,7 @@ std::vector<float> MusicStream::tail(int offset) const {
         start = 0;
         if (rest.size() == frames * channels) break;
     }
-    ramp(rest, channels, fadeFrames(*file_), 1.0f, 0.0f);
+    ramp(rest, channels, fadeFrames(file_->rate()), 1.0f, 0.0f);
     return rest;
 }
 

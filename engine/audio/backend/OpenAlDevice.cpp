@@ -9,7 +9,9 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/audio/backend/Fade.h"
 #include "engine/audio/backend/MusicStream.h"
+#include "engine/audio/backend/SoundFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -39,6 +41,24 @@ bool isPlaying(ALuint source) {
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
+}
+
+float floatProperty(ALuint source, ALenum name) {
+    ALfloat value = 0;
+    alGetSourcef(source, name, &value);
+    return value;
+}
+
+// `frames` frames of interleaved samples from frame `offset` on, going round to the start when looping.
+std::vector<float> framesFrom(const std::vector<float>& samples, int channels, int offset, int frames, bool loop) {
+    const auto total = static_cast<int>(samples.size()) / channels;
+    std::vector<float> taken;
+    for (int frame = std::max(offset, 0); static_cast<int>(taken.size()) < frames * channels; ++frame) {
+        if (frame == total && !loop) break;
+        const auto first = samples.begin() + static_cast<std::ptrdiff_t>(frame % total) * channels;
+        taken.insert(taken.end(), first, first + channels);
+    }
+    return taken;
 }
 
 }  // namespace
@@ -73,19 +93,28 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback() {
     return Context::start(extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT")(nullptr), kFormat);
 }
 
-OpenAlDevice::OpenAlDevice(std::unique_ptr<Context> context) : context_(std::move(context)), voices_(kVoices) {
-    for (Voice& voice : voices_) {
-        alGenSources(1, &voice.source);
-        // Left alone, a source never plays louder than its recording.
-        alSourcef(voice.source, AL_MAX_GAIN, kLoudestGain);
+// There are as many fades as voices, so that even stopping them all lets each die away.
+OpenAlDevice::OpenAlDevice(std::unique_ptr<Context> context)
+    : context_(std::move(context)), voices_(kVoices), fades_(kVoices) {
+    for (Voice& voice : voices_) alGenSources(1, &voice.source);
+    for (Fade& fade : fades_) {
+        alGenSources(1, &fade.source);
+        alGenBuffers(1, &fade.buffer);
     }
+    // Left alone, a source never plays louder than its recording.
+    for (const Voice& voice : voices_) alSourcef(voice.source, AL_MAX_GAIN, kLoudestGain);
+    for (const Fade& fade : fades_) alSourcef(fade.source, AL_MAX_GAIN, kLoudestGain);
 }
 
 OpenAlDevice::~OpenAlDevice() {
     music_.reset();
     fading_.clear();
     for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
-    for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    for (const Fade& fade : fades_) {
+        alDeleteSources(1, &fade.source);
+        alDeleteBuffers(1, &fade.buffer);
+    }
+    for (const auto& [path, effect] : effects_) alDeleteBuffers(1, &effect.buffer);
 }
 
 std::vector<float> OpenAlDevice::render(int samples) {
@@ -96,17 +125,23 @@ std::vector<float> OpenAlDevice::render(int samples) {
 }
 
 bool OpenAlDevice::loadEffect(const std::string& path) {
-    if (buffers_.contains(path)) return true;
+    if (effects_.contains(path)) return true;
     const auto file = SoundFile::open(path);
     if (!file) return false;
-    alGenBuffers(1, &buffers_[path]);
-    return file->readInto(buffers_[path], kLongestEffectSeconds, false);
+    Effect effect{
+        .channels = file->channels(), .rate = file->rate(), .samples = file->read(kLongestEffectSeconds, false)};
+    if (effect.samples.empty()) return false;
+    alGenBuffers(1, &effect.buffer);
+    file->upload(effect.buffer, effect.samples);
+    effects_.emplace(path, std::move(effect));
+    return true;
 }
 
 unsigned OpenAlDevice::playEffect(const std::string& path, bool loop, float pitch, float gain) {
     Voice& voice = freeVoice();
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffers_.at(path)));
+    fadeAway(voice);
+    voice.effect = &effects_.at(path);
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(voice.effect->buffer));
     alSourcei(voice.source, AL_LOOPING, loop);
     alSourcef(voice.source, AL_PITCH, std::clamp(pitch, 0.25f, 4.f));
     alSourcef(voice.source, AL_GAIN, std::clamp(gain, 0.f, kLoudestGain));
@@ -115,13 +150,11 @@ unsigned OpenAlDevice::playEffect(const std::string& path, bool loop, float pitc
 }
 
 void OpenAlDevice::stopEffect(unsigned play) {
-    if (const auto voice = std::ranges::find(voices_, play, &Voice::play); voice != voices_.end()) {
-        alSourceStop(voice->source);
-    }
+    if (const auto voice = std::ranges::find(voices_, play, &Voice::play); voice != voices_.end()) fadeAway(*voice);
 }
 
 void OpenAlDevice::stopAllEffects() {
-    for (const Voice& voice : voices_) alSourceStop(voice.source);
+    for (Voice& voice : voices_) fadeAway(voice);
 }
 
 bool OpenAlDevice::playMusic(const std::string& path, bool loop) {
@@ -145,6 +178,37 @@ void OpenAlDevice::retireMusic() {
 OpenAlDevice::Voice& OpenAlDevice::freeVoice() {
     const auto idle = std::ranges::find_if_not(voices_, isPlaying, &Voice::source);
     return idle != voices_.end() ? *idle : *std::ranges::min_element(voices_, {}, &Voice::play);
+}
+
+// The voice is paused first, so that the fade begins exactly where the playing stopped. It goes on at the voice's
+// pitch, which plays that many frames of the recording in the fade's time.
+void OpenAlDevice::fadeAway(Voice& voice) {
+    if (!isPlaying(voice.source) || !voice.effect) {
+        alSourceStop(voice.source);
+        return;
+    }
+    alSourcePause(voice.source);
+    ALint offset = 0;
+    ALint loop = AL_FALSE;
+    alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
+    alGetSourcei(voice.source, AL_LOOPING, &loop);
+    alSourceStop(voice.source);
+
+    const Effect& effect = *voice.effect;
+    const float pitch = floatProperty(voice.source, AL_PITCH);
+    const auto frames = static_cast<int>(static_cast<float>(fadeFrames(effect.rate)) * pitch);
+    std::vector<float> rest = framesFrom(effect.samples, effect.channels, offset, frames, loop == AL_TRUE);
+    if (rest.empty()) return;
+    ramp(rest, effect.channels, frames, 1.0f, 0.0f);
+
+    const Fade& fade = fades_[nextFade_++ % fades_.size()];
+    alSourceStop(fade.source);
+    alSourcei(fade.source, AL_BUFFER, 0);
+    SoundFile::upload(fade.buffer, rest, effect.channels, effect.rate);
+    alSourcei(fade.source, AL_BUFFER, static_cast<ALint>(fade.buffer));
+    alSourcef(fade.source, AL_PITCH, pitch);
+    alSourcef(fade.source, AL_GAIN, floatProperty(voice.source, AL_GAIN));
+    alSourcePlay(fade.source);
 }
 
 }  // namespace engine

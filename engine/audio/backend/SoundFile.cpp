@@ -15,13 +15,6 @@ std::unique_ptr<SoundFile> SoundFile::open(const std::string& path) {
     return info.channels <= 2 && info.frames > 0 ? std::move(file) : nullptr;
 }
 
-bool SoundFile::readInto(unsigned buffer, float seconds, bool loop) {
-    const std::vector<float> samples = read(seconds, loop);
-    if (samples.empty()) return false;
-    upload(buffer, samples);
-    return true;
-}
-
 std::vector<float> SoundFile::read(float seconds, bool loop) {
     const auto wanted = std::min(info_.frames, static_cast<sf_count_t>(seconds * static_cast<float>(info_.samplerate)));
     std::vector<float> samples(wanted * info_.channels);
@@ -33,9 +26,9 @@ std::vector<float> SoundFile::read(float seconds, bool loop) {
     return samples;
 }
 
-void SoundFile::upload(unsigned buffer, const std::vector<float>& samples) const {
-    alBufferData(buffer, info_.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(float)), info_.samplerate);
+void SoundFile::upload(unsigned buffer, const std::vector<float>& samples, int channels, int rate) {
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), rate);
 }
 
 }  // namespace engine

@@ -15,11 +15,13 @@ public:
     static std::unique_ptr<SoundFile> open(const std::string& path);
     SoundFile(SNDFILE* file, const SF_INFO& info) : file_(file, sf_close), info_(info) {}
 
-    // Up to that many seconds; false when nothing is left. When looping, the beginning follows the end without a gap.
-    bool readInto(unsigned buffer, float seconds, bool loop);
-    // The same, as interleaved samples that the caller may shape before handing them to `upload`; empty at the end.
+    // Up to that many seconds, as interleaved samples that the caller may shape before handing them to `upload`; empty
+    // when nothing is left. When looping, the beginning follows the end without a gap.
     std::vector<float> read(float seconds, bool loop);
-    void upload(unsigned buffer, const std::vector<float>& samples) const;
+    void upload(unsigned buffer, const std::vector<float>& samples) const {
+        upload(buffer, samples, channels(), rate());
+    }
+    static void upload(unsigned buffer, const std::vector<float>& samples, int channels, int rate);
 
     int channels() const { return info_.channels; }
     int rate() const { return info_.samplerate; }
