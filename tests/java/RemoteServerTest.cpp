@@ -18,16 +18,17 @@ namespace aiora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing_support::LogRecord;
 using testing_support::LoopbackServer;
 
 class RemoteServer : public testing_support::JavaFixture {
 protected:
     // Starts logged in as player 777, without having asked the server anything.
-    void connect(const std::string& address, const std::string& settingLines = "") {
-        startAs(kName);
+    void connect(const std::string& address, const std::string& settingLines = "", const std::string& name = kName) {
+        startAs(name);
         std::ofstream(dataPath("account.properties")) << "id=777\nsocial.loggedIn=true\n#crc32=17ca68ac\n";
-        startAs(kName, "server.salt=salt\nserver.address=" + address + "/api/\n" + settingLines);
+        startAs(name, "server.salt=salt\nserver.address=" + address + "/api/\n" + settingLines);
         engine::jni::callStatic(kProbe, "skipFirstRefresh");
     }
 
@@ -81,6 +82,22 @@ TEST_F(RemoteServer, GetsTheQueriesAndTheLogKeepsTheirSecrets) {
     EXPECT_EQ(log.count("Fetching messages from server: ?action=1&myid=777"), 2);
     for (const std::string& secret : {token, scoreChecksum, fetchChecksum, sendChecksum})
         EXPECT_EQ(log.count(secret), 0) << secret;
+}
+
+// A server that puts names into its replies as it got them must never be sent a separator of theirs.
+TEST_F(RemoteServer, GetsNamesWithoutTheSeparatorsOfItsReplies) {
+    LoopbackServer server([](const std::string& target) {
+        if (target.starts_with("/api/publishandfetch.php")) return LoopbackServer::ok("Bo~b x y_777_1_1_1");
+        return LoopbackServer::ok("2;OK");
+    });
+    connect(server.address(), "", "Bo~b_x;y");
+    social()->fetchFriendScoresQuery();
+    settle();
+    settings()->getPlomMsg()->sendNewMessage(MESSAGE_LIFE_GIFT, "", "888");
+    settle();
+    const std::vector<std::string> queries = server.targets("/api/");
+    ASSERT_EQ(queries.size(), 2u);
+    for (const std::string& query : queries) EXPECT_THAT(query, HasSubstr("name=Bo%20b%20x%20y&")) << query;
 }
 
 TEST_F(RemoteServer, ThatFailsOrHangsLeavesNoScreenWaiting) {

@@ -67,7 +67,7 @@ void AbstractPlomMsg::sendNewMessages(PlomMessageType type, const std::string& u
     const std::string head =
         fmt::format("?action={}&type={}&userdata={}&senderid={}&sendername={}&receiverid={}&checksum=", kActionSend,
                     static_cast<int>(type), userData.empty() ? "0" : queryValue(userData), queryValue(ownId),
-                    queryValue(ownRow->name), queryList(receiverIds));
+                    queryValue(nameForReplies(ownRow->name)), queryList(receiverIds));
     log::debug("Sending query to server: {}{}", head, kMaskedChecksum);
     sendQueryToServer(head + checksum(ownId, kActionSend));
 }

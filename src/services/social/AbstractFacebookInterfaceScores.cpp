@@ -29,7 +29,7 @@ constexpr std::ptrdiff_t kFewScores = 3;
 bool AbstractFacebookInterface::fetchScores(FacebookQueryType type) {
     const bool friends = type == FB_QUERY_FRIENDS;
     fbActionState_ = FB_STATE_BUSY;
-    const std::string name = getFaboName();
+    const std::string name = nameForReplies(getFaboName());
     if (name.size() < kMinNameLength) {
         log::debug("Cannot refresh {} scores, still waiting for userdata...!", friends ? "friend" : "global");
         fbActionState_ = FB_STATE_FAILED;
