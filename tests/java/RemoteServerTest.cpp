@@ -21,6 +21,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing_support::LogRecord;
 using testing_support::LoopbackServer;
+using testing_support::TricklingServer;
 
 class RemoteServer : public testing_support::JavaFixture {
 protected:
@@ -125,6 +126,27 @@ TEST_F(RemoteServer, ThatFailsOrHangsLeavesNoScreenWaiting) {
         expectFailure(closedAddress = server.address());
     }
     expectFailure(closedAddress);
+}
+
+// Every byte comes within the time-out, so only the bound on the whole exchange can end it: its connection goes too.
+TEST_F(RemoteServer, ThatTricklesIsLeftWithNoConnectionOpen) {
+    using namespace std::chrono_literals;
+    for (const bool headAtOnce : {false, true}) {
+        SCOPED_TRACE(headAtOnce ? "the body trickles" : "the head trickles");
+        const TricklingServer server(50ms, headAtOnce);
+        connect(server.address(), "server.timeout.ms=300");
+        for (int i = 0; i < 3; ++i) askBothServers();
+        settle();
+        EXPECT_EQ(social()->getFbActionState(), FB_STATE_FAILED);
+        EXPECT_EQ(settings()->getPlomMsg()->getState(), MSGS_READY);
+
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (server.openConnections() > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_EQ(server.accepted(), 6);
+        EXPECT_EQ(server.openConnections(), 0);
+    }
 }
 
 TEST_F(RemoteServer, HoldsUpNeitherFramesNorQuittingAndALateReplyIsDropped) {
