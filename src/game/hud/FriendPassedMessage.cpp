@@ -6,7 +6,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/SystemLabel.h"
 #include "game/hud/HudMotion.h"
-#include "screens/common/Names.h"
 #include "ui/Localization.h"
 
 namespace aiora {
@@ -43,8 +42,8 @@ FriendPassedMessage::Portrait FriendPassedMessage::makePortrait(float side) cons
 void FriendPassedMessage::show(Sprite* ownPortrait, Sprite* friendPortrait, const std::string& friendName) {
     showPortrait(own_, ownPortrait);
     showPortrait(friend_, friendPortrait);
-    caption_->setString(Localization::getStrReplace("passedfriendscore", "%s", shownName(friendName)));
-    // A translation can be of any length.
+    caption_->setString(Localization::getStrReplace("passedfriendscore", "%s", friendName));
+    // A name can be of any length.
     caption_->setScale(
         std::min(0.4f * layout_.fontScale(), 0.95f * layout_.window.width / caption_->getContentSize().width));
     flash(caption_, captionAction_);
