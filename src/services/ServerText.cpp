@@ -1,5 +1,7 @@
 #include "services/ServerText.h"
 
+#include <algorithm>
+
 #include "app/BuildConfig.h"
 #include "platform/BaseClassAndroid.h"
 #include "ui/Localization.h"
@@ -58,6 +60,12 @@ std::string queryList(const std::vector<std::string>& values) {
     encoded.reserve(values.size());
     for (const std::string& value : values) encoded.push_back(queryValue(value));
     return join(encoded, ',');
+}
+
+std::string nameForReplies(std::string name) {
+    const auto isSeparator = [](char c) { return c == '_' || c == ';' || c == '~'; };
+    std::ranges::replace_if(name, isSeparator, ' ');
+    return name;
 }
 
 std::string serverSalt() {

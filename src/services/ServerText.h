@@ -19,6 +19,9 @@ std::string join(const std::vector<std::string>& pieces, char separator);
 std::string queryValue(std::string_view value);
 std::string queryList(const std::vector<std::string>& values);
 
+// Replies carry names with no escapes, so a name that goes out has a blank in place of each of their separators.
+std::string nameForReplies(std::string name);
+
 // The secret in every checksum that the servers verify. Any thread may ask.
 std::string serverSalt();
 

@@ -1,9 +1,7 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 
 #include "engine/core/Notifications.h"
@@ -11,10 +9,12 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Xml.h"
 #include "support/EngineFixture.h"
+#include "support/FullDisk.h"
 
 namespace engine {
 namespace {
 
+using testing_support::FullDisk;
 using testing_support::LogRecord;
 
 class StorageTest : public testing_support::EngineFixture {
@@ -54,26 +54,6 @@ TEST_F(StorageTest, DamagedFilesAreSetAsideEachUnderItsOwnName) {
     EXPECT_EQ(readFile(file + ".damaged"), "<defaults><value key=");
     EXPECT_EQ(readFile(file + ".damaged2"), "");
 }
-
-// Files may grow no larger than `bytes` while it exists, as on a disk that is nearly full.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        const rlimit limit{bytes, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int);
-};
 
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,18 +16,31 @@ std::string readTarget(int client) {
     return request.substr(start, request.find(' ', start) - start);
 }
 
-}  // namespace
-
-LoopbackServer::LoopbackServer(Responder responder)
-    : responder_(std::move(responder)), socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+// Listens on a free port of the loopback address, which it answers.
+int listenOnLoopback(int& port) {
+    const int listening = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_TRUE(bind(socket_, generic, size) == 0 && listen(socket_, 8) == 0 &&
-                getsockname(socket_, generic, &size) == 0);
-    port_ = ntohs(address.sin_port);
+    EXPECT_TRUE(bind(listening, generic, size) == 0 && listen(listening, 8) == 0 &&
+                getsockname(listening, generic, &size) == 0);
+    port = ntohs(address.sin_port);
+    return listening;
+}
+
+// A client that has closed its end makes the socket readable, with nothing to read.
+bool hasClosed(int client) {
+    pollfd watched{client, POLLIN, 0};
+    char byte;
+    return poll(&watched, 1, 0) == 1 && recv(client, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer(Responder responder) : responder_(std::move(responder)) {
+    socket_ = listenOnLoopback(port_);
     thread_ = std::thread(&LoopbackServer::serve, this);
 }
 
@@ -64,6 +78,48 @@ void LoopbackServer::serve() {
         }
     }
     for (int client : waiting) close(client);
+}
+
+TricklingServer::TricklingServer(std::chrono::milliseconds interval, bool headAtOnce)
+    : interval_(interval), headAtOnce_(headAtOnce) {
+    socket_ = listenOnLoopback(port_);
+    thread_ = std::thread(&TricklingServer::serve, this);
+}
+
+TricklingServer::~TricklingServer() {
+    stopping_ = true;
+    thread_.join();
+    close(socket_);
+}
+
+void TricklingServer::serve() {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
+    struct Client {
+        int socket;
+        std::size_t sent;
+    };
+    std::vector<Client> clients;
+    while (!stopping_) {
+        pollfd listening{socket_, POLLIN, 0};
+        if (poll(&listening, 1, static_cast<int>(interval_.count())) == 1) {
+            const int client = accept(socket_, nullptr, nullptr);
+            readTarget(client);
+            if (headAtOnce_) send(client, head.data(), head.size(), MSG_NOSIGNAL);
+            clients.push_back({client, headAtOnce_ ? head.size() : 0});
+            ++accepted_;
+        }
+        std::erase_if(clients, [&head](Client& client) {
+            const char byte = client.sent < head.size() ? head[client.sent] : '1';
+            if (hasClosed(client.socket) || send(client.socket, &byte, 1, MSG_NOSIGNAL) != 1) {
+                close(client.socket);
+                return true;
+            }
+            ++client.sent;
+            return false;
+        });
+        open_ = static_cast<int>(clients.size());
+    }
+    for (const Client& client : clients) close(client.socket);
 }
 
 }  // namespace testing_support

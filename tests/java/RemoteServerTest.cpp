@@ -18,16 +18,18 @@ namespace aiora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing_support::LogRecord;
 using testing_support::LoopbackServer;
+using testing_support::TricklingServer;
 
 class RemoteServer : public testing_support::JavaFixture {
 protected:
     // Starts logged in as player 777, without having asked the server anything.
-    void connect(const std::string& address, const std::string& settingLines = "") {
-        startAs(kName);
+    void connect(const std::string& address, const std::string& settingLines = "", const std::string& name = kName) {
+        startAs(name);
         std::ofstream(dataPath("account.properties")) << "id=777\nsocial.loggedIn=true\n#crc32=17ca68ac\n";
-        startAs(kName, "server.salt=salt\nserver.address=" + address + "/api/\n" + settingLines);
+        startAs(name, "server.salt=salt\nserver.address=" + address + "/api/\n" + settingLines);
         engine::jni::callStatic(kProbe, "skipFirstRefresh");
     }
 
@@ -83,6 +85,22 @@ TEST_F(RemoteServer, GetsTheQueriesAndTheLogKeepsTheirSecrets) {
         EXPECT_EQ(log.count(secret), 0) << secret;
 }
 
+// A server that puts names into its replies as it got them must never be sent a separator of theirs.
+TEST_F(RemoteServer, GetsNamesWithoutTheSeparatorsOfItsReplies) {
+    LoopbackServer server([](const std::string& target) {
+        if (target.starts_with("/api/publishandfetch.php")) return LoopbackServer::ok("Bo~b x y_777_1_1_1");
+        return LoopbackServer::ok("2;OK");
+    });
+    connect(server.address(), "", "Bo~b_x;y");
+    social()->fetchFriendScoresQuery();
+    settle();
+    settings()->getPlomMsg()->sendNewMessage(MESSAGE_LIFE_GIFT, "", "888");
+    settle();
+    const std::vector<std::string> queries = server.targets("/api/");
+    ASSERT_EQ(queries.size(), 2u);
+    for (const std::string& query : queries) EXPECT_THAT(query, HasSubstr("name=Bo%20b%20x%20y&")) << query;
+}
+
 TEST_F(RemoteServer, ThatFailsOrHangsLeavesNoScreenWaiting) {
     const std::string kResponses[] = {
         "HTTP/1.1 500 Oops\r\nContent-Length: 9\r\n\r\na_1_2_3_4",
@@ -108,6 +126,27 @@ TEST_F(RemoteServer, ThatFailsOrHangsLeavesNoScreenWaiting) {
         expectFailure(closedAddress = server.address());
     }
     expectFailure(closedAddress);
+}
+
+// Every byte comes within the time-out, so only the bound on the whole exchange can end it: its connection goes too.
+TEST_F(RemoteServer, ThatTricklesIsLeftWithNoConnectionOpen) {
+    using namespace std::chrono_literals;
+    for (const bool headAtOnce : {false, true}) {
+        SCOPED_TRACE(headAtOnce ? "the body trickles" : "the head trickles");
+        const TricklingServer server(50ms, headAtOnce);
+        connect(server.address(), "server.timeout.ms=300");
+        for (int i = 0; i < 3; ++i) askBothServers();
+        settle();
+        EXPECT_EQ(social()->getFbActionState(), FB_STATE_FAILED);
+        EXPECT_EQ(settings()->getPlomMsg()->getState(), MSGS_READY);
+
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (server.openConnections() > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_EQ(server.accepted(), 6);
+        EXPECT_EQ(server.openConnections(), 0);
+    }
 }
 
 TEST_F(RemoteServer, HoldsUpNeitherFramesNorQuittingAndALateReplyIsDropped) {

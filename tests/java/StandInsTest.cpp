@@ -21,6 +21,7 @@
 #include "services/rewards/AbstractTapJoyInterface.h"
 #include "services/scores/PictureDataHolder.h"
 #include "services/social/FacebookInterfaceAndroid.h"
+#include "support/FullDisk.h"
 
 namespace aiora {
 namespace {
@@ -338,6 +339,29 @@ TEST_F(StandIns, LeaderboardsAndAchievementsLast) {
     EXPECT_THAT(notices(),
                 testing::AllOf(HasSubstr("Rounds played (1 of 5): 10\n"), testing::ContainsRegex("Levels opened .*: 3"),
                                HasSubstr("Multipliers reached (1 of 11): 5")));
+}
+
+// Steps made while their file cannot be written are shown meanwhile, and go with the first write that works.
+TEST_F(StandIns, AchievementsMadeWhileTheirFileCannotBeWrittenAreKept) {
+    const auto expectAllSteps = [this] {
+        settings()->getGooglePlayServices()->showAchievements();
+        EXPECT_THAT(notices(), testing::AllOf(HasSubstr("Rounds played (1 of 5): 10\n"),
+                                              testing::ContainsRegex("Levels opened .*: 3")));
+    };
+    startAs("Ann");
+    settings()->getGooglePlayServices()->startSignIn();
+    settle();
+    {
+        const testing_support::FullDisk disk(16);
+        for (int round = 0; round < 10; ++round) settings()->incrementPlayedGamesAmount();
+        settings()->getGooglePlayServices()->unlockAchievement(config::kLevelAchievements[1]);
+        settle();
+        expectAllSteps();
+    }
+    settings()->incrementPlayedGamesAmount();
+    settle();
+    startAs("Ann");
+    expectAllSteps();
 }
 
 TEST_F(StandIns, OnlyHarmlessLinksAreOpenedAndNoShellReadsThem) {

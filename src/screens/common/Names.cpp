@@ -16,7 +16,26 @@ namespace {
 // As thick, for the size of the letters, as the rim that the bitmap font carries.
 constexpr float kRimPerFontSize = 1.0f / 12;
 
+// A first name and a surname of the usual lengths fit; an ellipsis takes the place of the last one kept.
+constexpr std::size_t kShownNameCharacters = 20;
+constexpr std::string_view kEllipsis = "\u2026";
+
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 }  // namespace
+
+std::string shownName(std::string_view name) {
+    std::size_t characters = 0;
+    std::size_t lastKept = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (!startsCharacter(name[at])) continue;
+        if (characters + 1 == kShownNameCharacters) lastKept = at;
+        if (++characters > kShownNameCharacters) return std::string(name.substr(0, lastKept)) += kEllipsis;
+    }
+    return std::string(name);
+}
 
 SystemLabel* addNameLabel(Node* parent, const std::string& text, float fontSize, Vec2 at, Size box, Vec2 anchor) {
     SystemLabel* label =

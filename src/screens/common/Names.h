@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Geometry.h"
 
@@ -13,6 +14,9 @@ namespace aiora {
 
 // People's names are written in the system font, which has letters that the bitmap font lacks. These give such a
 // text the rim of the bitmap texts, and one size to every name of a list.
+
+// A name as lists show it. One that would shrink every name of its list to fit is cut, with an ellipsis.
+std::string shownName(std::string_view name);
 
 // As PU::addLabelTTF, with the rim.
 engine::SystemLabel* addNameLabel(engine::Node* parent, const std::string& text, float fontSize, engine::Vec2 at,

@@ -163,8 +163,8 @@ int GameOverQuellara::addRealFriendRows() {
     int row = 0;
     for (const ScoreDataModel& entry : social->getFewScoresForLevel(level)) {
         if (!hasPortrait(entry.socialId)) awaitedPortraits_.push_back(entry.socialId);
-        addFriendRow(row++, rowText(entry.name, entry.getScoreForLevel(level)), createPortrait(entry.socialId),
-                     entry.socialId == ownId);
+        addFriendRow(row++, rowText(shownName(entry.name), entry.getScoreForLevel(level)),
+                     createPortrait(entry.socialId), entry.socialId == ownId);
     }
     return row;
 }

@@ -143,7 +143,8 @@ void Messages::addRow(const PlomMsg& message, int row) {
         Localization::replaceAllInPlace(text, "%d", fmt::format("{} {}", kGiftCoins, Localization::getStr("coins")));
     }
     // The name goes in last, so that nothing in it is taken for a placeholder.
-    Localization::replaceAllInPlace(text, "%name%", character ? character->getBuyName() : message.senderName);
+    Localization::replaceAllInPlace(text, "%name%",
+                                    character ? character->getBuyName() : shownName(message.senderName));
 
     Node* face = PU::addNode(nullptr, 0, 0, width, height);
     PU::addCappedXBg(face, "titlebg.png", 56, 0, 0, width, innerHeight, 0, 0);

@@ -54,7 +54,7 @@ void ScoreListRow::addDetails(const ScoreDataModel& model) {
     const float textX = (kPictureCorner.x + kPictureSize + kMargin) * h;
     const Size textBox{w - textX - 3 * margin - iconSize, h / 2 - margin};
 
-    addNameLabel(this, model.name, 30, {textX, h / 2}, textBox, {0, 0})->setColor({240, 240, 50});
+    addNameLabel(this, shownName(model.name), 30, {textX, h / 2}, textBox, {0, 0})->setColor({240, 240, 50});
     PU::addLabel(this, model.score, textX, margin, textBox.width, textBox.height, 0, 0);
 
     Sprite* icon = PU::addSpriteMaxSize(nullptr, levelIconFile(model.level), w - iconSize - 2 * margin, margin,

@@ -90,7 +90,7 @@ void AbstractPlomMsg::sendOutgoing(OutgoingMessage& message) {
     const std::string head =
         fmt::format("?action={}&type={}&userdata={}&senderid={}&sendername={}&receiverid={}&checksum=", kActionSend,
                     static_cast<int>(message.type), message.userData.empty() ? "0" : queryValue(message.userData),
-                    queryValue(ownId), queryValue(ownRow->name), queryList(message.receiverIds));
+                    queryValue(ownId), queryValue(nameForReplies(ownRow->name)), queryList(message.receiverIds));
     log::debug("Sending query to server: {}{}", head, kMaskedChecksum);
     message.onItsWay = true;
     dispatch(head + checksum(ownId, kActionSend),

@@ -38,9 +38,18 @@ std::vector<ScoreData> truncated(std::vector<ScoreData> records) {
     return records;
 }
 
+// Below the 51 best, the player's own record takes the place of the 51st, as the server's own list gives it.
+std::vector<ScoreData> truncatedKeeping(std::vector<ScoreData> records, std::string_view ownId) {
+    const auto own = std::ranges::find(records, ownId, &ScoreData::socialId);
+    if (own - records.begin() >= static_cast<std::ptrdiff_t>(kMaxRecords) && own != records.end()) {
+        records[kMaxRecords - 1] = std::move(*own);
+    }
+    return truncated(std::move(records));
+}
+
 }  // namespace
 
-std::vector<ScoreData> parseFriendsReply(std::string_view reply) {
+std::vector<ScoreData> parseFriendsReply(std::string_view reply, std::string_view ownId) {
     std::vector<ScoreData> records;
     for (const Parts& parts : completeRecords(reply)) {
         records.push_back({.name = parts[0],
@@ -52,7 +61,7 @@ std::vector<ScoreData> parseFriendsReply(std::string_view reply) {
     }
     std::ranges::stable_sort(records, std::greater(),
                              [](const ScoreData& record) { return Localization::stringToInteger(record.score); });
-    return truncated(std::move(records));
+    return truncatedKeeping(std::move(records), ownId);
 }
 
 std::vector<ScoreData> parseGlobalReply(std::string_view reply) {

@@ -88,9 +88,13 @@ private:
     static std::string getChecksumString(const std::string& socialId, const std::string& scores);
     std::string getScoreDataString() const;
     std::vector<ScoreDataModel> copyFriendRows();
+    std::string queriedPlayer();
 
     CommonCallbackInterface* callbacks_;
     std::string pendingPictureIds_;
+    // The player who asked for the lists: a reply on the Java thread finds the own record by it.
+    std::string queriedId_;
+    std::mutex queriedIdLock_;
     std::mutex scoreDataLock_;
     std::atomic<int> friendsScoreRevision_ = 0;
     std::atomic<int> globalScoreRevision_ = 0;

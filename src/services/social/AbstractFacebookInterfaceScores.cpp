@@ -29,7 +29,7 @@ constexpr std::ptrdiff_t kFewScores = 3;
 bool AbstractFacebookInterface::fetchScores(FacebookQueryType type) {
     const bool friends = type == FB_QUERY_FRIENDS;
     fbActionState_ = FB_STATE_BUSY;
-    const std::string name = getFaboName();
+    const std::string name = nameForReplies(getFaboName());
     if (name.size() < kMinNameLength) {
         log::debug("Cannot refresh {} scores, still waiting for userdata...!", friends ? "friend" : "global");
         fbActionState_ = FB_STATE_FAILED;
@@ -38,6 +38,10 @@ bool AbstractFacebookInterface::fetchScores(FacebookQueryType type) {
 
     // Never logged: it carries the access token.
     const std::string ownId = getUniqueID();
+    {
+        const std::lock_guard lock(queriedIdLock_);
+        queriedId_ = ownId;
+    }
     const std::string scores = getScoreDataString();
     sendQueryToServer(type, fmt::format("publishandfetch.php?faboid={}&faboname={}&access_token={}&version={}"
                                         "&scoremode={}&c1={}&c2={}&checksum={}&userdata={}&scores={}",
@@ -76,7 +80,7 @@ void AbstractFacebookInterface::queryReplyReceived(FacebookQueryType type, const
     }
     log::debug("queryReplyReceived:");
     log::debug("type {}, string: {}", static_cast<int>(type), reply);
-    if (type == FB_QUERY_FRIENDS) fbScoreDataAcquired(parseFriendsReply(reply), SCORE_FRIENDS);
+    if (type == FB_QUERY_FRIENDS) fbScoreDataAcquired(parseFriendsReply(reply, queriedPlayer()), SCORE_FRIENDS);
     if (type == FB_QUERY_GLOBAL) fbScoreDataAcquired(parseGlobalReply(reply), SCORE_GLOBAL);
 }
 
@@ -101,6 +105,11 @@ void AbstractFacebookInterface::fbScoreDataAcquired(const std::vector<ScoreData>
             if (!pictures->getPictureForId(record.socialId)) pendingPictureIds_ += record.socialId + ';';
         }
     }
+}
+
+std::string AbstractFacebookInterface::queriedPlayer() {
+    const std::lock_guard lock(queriedIdLock_);
+    return queriedId_;
 }
 
 std::vector<ScoreDataModel> AbstractFacebookInterface::copyFriendRows() {

@@ -62,6 +62,14 @@ TEST_F(MessagesTest, WhatCannotBeAnsweredStaysInTheInbox) {
     EXPECT_EQ(shown<Messages>(), nullptr);
 }
 
+TEST_F(MessagesTest, ALongNameLeavesTheRestOfItsRowToRead) {
+    MenuSceneQuellara* menu = launchMenu();
+    settings()->getMsgStore()->addNewMessages(
+        {{"m1", "", "4711", std::string(10'000, 'X'), "me", MESSAGE_LIFE_GIFT, ""}});
+    Messages::create(menu, settings())->show();
+    EXPECT_TRUE(showsText(Localization::getStrReplace("gavelife", "%name%", std::string(19, 'X') + "\u2026")));
+}
+
 // A dialog over the inbox brings its own frame, which would otherwise stand inside the inbox's.
 TEST_F(MessagesTest, ADialogOverTheInboxIsTheOnlyFrameOnShow) {
     const auto frames = [] {

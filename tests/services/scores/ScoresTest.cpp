@@ -70,6 +70,18 @@ TEST_F(Scores, ALongListKeepsFiftyASeparatorAndOneMore) {
     EXPECT_EQ(row(SCORE_FRIENDS, 51), "p/10/10//1");
 }
 
+// A send takes the player's name from the own row, so below 51 better friends it must still be there.
+TEST_F(Scores, ThePlayerBelowFiftyOneFriendsKeepsTheLastRow) {
+    for (const auto& [friends, ownSlot] : {std::pair{10, 10}, {50, 51}, {51, 51}, {60, 51}}) {
+        std::string reply = "*__5_1_0;";
+        for (int i = 1; i <= friends; ++i) reply += "p_" + std::to_string(i) + "_" + std::to_string(100 + i) + "_1_0;";
+        fbServerReplyReceived(FB_QUERY_FRIENDS, reply.c_str());
+        EXPECT_EQ(row(SCORE_FRIENDS, ownSlot), "*//5//1") << friends;
+        EXPECT_EQ(row(SCORE_FRIENDS, 0), "p/" + std::to_string(friends) + "/" + std::to_string(100 + friends) + "//1");
+        EXPECT_TRUE(social()->getPlayerScoreData()) << friends;
+    }
+}
+
 TEST_F(Scores, TheGameOverPanelGetsThePlayersNeighbours) {
     const std::string three = "A_1_0_1_30;B_2_0_1_20;C_3_0_1_10;";
     const std::pair<std::string, std::string> kCases[] = {

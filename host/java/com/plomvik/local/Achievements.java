@@ -2,8 +2,12 @@ package com.plomvik.local;
 
 import java.io.IOException;
 import java.nio.file.Path;
+import java.util.HashMap;
+import java.util.HashSet;
 import java.util.List;
+import java.util.Map;
 import java.util.Properties;
+import java.util.Set;
 
 /** The steps made towards each achievement. An id is its family's prefix and a goal, as in the game's BuildConfig.h. */
 public final class Achievements {
@@ -21,24 +25,33 @@ public final class Achievements {
                     List.of("3", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50")));
 
     private final PropertyFile file;
+    // Steps that could not be written yet. As with the game's own saves, every later change takes them along, and
+    // they are shown meanwhile.
+    private final Set<String> unwrittenUnlocks = new HashSet<>();
+    private final Map<String, Integer> unwrittenSteps = new HashMap<>();
 
     Achievements(Path path) {
         file = new PropertyFile(path);
     }
 
-    public void unlock(String id) throws IOException {
-        file.edit(steps -> steps.setProperty(id, "1"));
+    public synchronized void unlock(String id) throws IOException {
+        unwrittenUnlocks.add(id);
+        write();
     }
 
-    public void increment(String id, int more) throws IOException {
-        file.edit(steps -> {
-            long total = Math.min((long) stepsOf(id, steps) + more, Integer.MAX_VALUE);
-            steps.setProperty(id, Long.toString(total));
-        });
+    public synchronized void increment(String id, int more) throws IOException {
+        unwrittenSteps.merge(id, more, (earlier, later) -> (int) Math.min((long) earlier + later, Integer.MAX_VALUE));
+        write();
     }
 
-    public String describe() throws IOException {
+    public synchronized String describe() throws IOException {
+        try {
+            write();
+        } catch (IOException stillUnwritable) {
+            Log.error("cannot save the achievements yet: " + stillUnwritable);
+        }
         Properties steps = file.read();
+        withUnwritten(steps);
         StringBuilder text = new StringBuilder("Achievements");
         for (Family family : FAMILIES) {
             List<String> reached = family.goals.stream().filter(goal -> family.isReached(goal, steps)).toList();
@@ -46,6 +59,21 @@ public final class Achievements {
             if (!reached.isEmpty()) text.append(": " + String.join(", ", reached));
         }
         return text.toString();
+    }
+
+    private void write() throws IOException {
+        if (unwrittenUnlocks.isEmpty() && unwrittenSteps.isEmpty()) return;
+        file.edit(this::withUnwritten);
+        unwrittenUnlocks.clear();
+        unwrittenSteps.clear();
+    }
+
+    private void withUnwritten(Properties steps) {
+        unwrittenUnlocks.forEach(id -> steps.setProperty(id, "1"));
+        unwrittenSteps.forEach((id, more) -> {
+            long total = Math.min((long) stepsOf(id, steps) + more, Integer.MAX_VALUE);
+            steps.setProperty(id, Long.toString(total));
+        });
     }
 
     private static int stepsOf(String id, Properties steps) {
