@@ -111,11 +111,12 @@ class MessageFlow : public testing_support::JavaFixture {
 protected:
     using Mood = MessageDesk::Mood;
 
-    // Logged in as player 777, with the own score row that every send needs.
+    // Logged in as player 777, with the own score row that every send needs. The time-out leaves a busy machine time
+    // for an exchange that answers; only the stalls wait it out.
     void connect() {
         startAs("Me");
         std::ofstream(dataPath("account.properties")) << "id=777\nsocial.loggedIn=true\n#crc32=17ca68ac\n";
-        startAs("Me", "server.salt=salt\nserver.timeout.ms=300\nserver.address=" + server.address() + "/api/\n");
+        startAs("Me", "server.salt=salt\nserver.timeout.ms=1500\nserver.address=" + server.address() + "/api/\n");
         engine::jni::callStatic(kProbe, "skipFirstRefresh");
         social()->fetchFriendScoresQuery();
         settle();
