@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -8,8 +9,6 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
-
-#include <fmt/core.h>
 
 #include "engine/core/Utf8.h"
 
