@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -159,6 +160,19 @@ TEST_F(Jni, AFailureDoesNotSpoilTheNextCall) {
     callStatic("com/plomvik/NoSuchClass", "method");
     EXPECT_THAT(BaseClassAndroid::getPropertyFromPlatform("version"),
                 testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+}
+
+TEST_F(Jni, AJavaFailureIsToldOnceByItsKindWithTheValuesOfAQueryMasked) {
+    const LogRecord log;
+    for (const char* secret : {"5ecret", "0ther"}) {
+        EXPECT_FALSE(callStatic<bool>(kProbe, "failQuoting", fmt::format("?action=1&myid=ann&checksum={}", secret)));
+    }
+    EXPECT_EQ(log.count("Java threw java.lang.UnsupportedOperationException: no answer to "
+                        "https://scores.invalid/?action=***&myid=***&checksum=*** in time"),
+              1);
+    EXPECT_EQ(log.count("UnsupportedOperationException"), 1);
+    EXPECT_EQ(log.count("ann"), 0);
+    EXPECT_EQ(log.count("5ecret"), 0);
 }
 
 TEST_F(Jni, TheMainThreadLeavesNoReferencesBehind) {

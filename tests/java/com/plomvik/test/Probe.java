@@ -95,6 +95,10 @@ public final class Probe {
         throw new IllegalStateException("as asked");
     }
 
+    public static boolean failQuoting(String query) {
+        throw new UnsupportedOperationException("no answer to https://scores.invalid/" + query + " in time");
+    }
+
     public static void skipFirstRefresh() {
         Services.get().account.takeRestoredLogin();
     }
