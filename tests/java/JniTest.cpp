@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <stdexcept>
 
 #include "JavaFixture.h"
 #include "app/Settings.h"
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "model/SettingsPlayer.h"
 #include "platform/URLHelper.h"
@@ -173,6 +175,19 @@ TEST_F(Jni, AJavaFailureIsToldOnceByItsKindWithTheValuesOfAQueryMasked) {
     EXPECT_EQ(log.count("UnsupportedOperationException"), 1);
     EXPECT_EQ(log.count("ann"), 0);
     EXPECT_EQ(log.count("5ecret"), 0);
+}
+
+// A log that fails as the message bridge takes its reply stands for any C++ exception in a receiver.
+TEST_F(Jni, AnExceptionInACallbackIsToldAndTheGamePlaysOn) {
+    std::vector<std::string> lines;
+    engine::log::setListener([&lines](std::string_view line) {
+        if (line.find("MSGS_READY") != std::string_view::npos) throw std::runtime_error("the log is full");
+        lines.emplace_back(line);
+    });
+    const std::string answers = callStatic<std::string>(kProbe, "callEveryCallback");
+    engine::log::setListener(nullptr);
+    EXPECT_EQ(answers, "true -3");
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("PlomMsg.replyReceived was dropped: the log is full")));
 }
 
 TEST_F(Jni, TheMainThreadLeavesNoReferencesBehind) {
