@@ -8,6 +8,7 @@
 
 #include "JavaFixture.h"
 #include "app/Settings.h"
+#include "app/Startup.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "model/SettingsPlayer.h"
@@ -188,6 +189,22 @@ TEST_F(Jni, AnExceptionInACallbackIsToldAndTheGamePlaysOn) {
     engine::log::setListener(nullptr);
     EXPECT_EQ(answers, "true -3");
     EXPECT_THAT(lines, testing::Contains(HasSubstr("PlomMsg.replyReceived was dropped: the log is full")));
+}
+
+// The host stops the Java layer before the game, so an answer that comes during the end is dropped by the Java layer,
+// and a callback that comes after the game has gone finds no bridge to run on.
+TEST_F(Jni, ACallbackThatComesDuringTheEndIsDropped) {
+    const LogRecord log;
+    callStatic(kProbe, "answerLater", "1;");
+    EXPECT_EQ(log.count("MSGS_READY"), 1);
+
+    java.reset();
+    callStatic(kProbe, "answerLater", "1;");
+    EXPECT_EQ(log.count("MSGS_READY"), 1);
+
+    aiora::stopGame();
+    EXPECT_EQ(callStatic<std::string>(kProbe, "callEveryCallback"), "false -3");
+    EXPECT_EQ(log.count("MSGS_READY"), 1);
 }
 
 TEST_F(Jni, TheMainThreadLeavesNoReferencesBehind) {
