@@ -26,7 +26,8 @@ void startLibrary() {
     [[maybe_unused]] static const bool started = (xmlInitParser(), true);
 }
 
-// Keeps the first of the parser's errors, which it would otherwise print; those that follow it only echo it.
+// While it lives, the parser's errors on this thread come to it, and it keeps the first; those that follow only echo
+// it. Told not to print them, the parser would otherwise drop them all.
 class FirstError {
 public:
     explicit FirstError(XmlError* kept)
