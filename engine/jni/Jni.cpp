@@ -1,8 +1,12 @@
 #include "engine/jni/Jni.h"
 
 #include <atomic>
+#include <cctype>
+#include <mutex>
+#include <set>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 
 namespace engine::jni {
@@ -50,6 +54,61 @@ std::string utf8From(const std::vector<jchar>& units) {
     return utf8;
 }
 
+// For what serves only to tell of an exception: it must not tell of its own.
+bool dropException(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return false;
+    env->ExceptionClear();
+    return true;
+}
+
+std::string callForText(JNIEnv* env, jobject object, const char* classPath, const char* method) {
+    const LocalRef<jclass> owner(env, env->FindClass(classPath));
+    if (dropException(env) || !owner) return "";
+    jmethodID found = env->GetMethodID(owner.get(), method, "()Ljava/lang/String;");
+    if (dropException(env) || !found) return "";
+    const LocalRef<jstring> text(env, static_cast<jstring>(env->CallObjectMethod(object, found)));
+    if (dropException(env) || !text) return "";
+    std::vector<jchar> units(env->GetStringLength(text.get()));
+    if (!units.empty()) env->GetStringRegion(text.get(), 0, static_cast<jsize>(units.size()), units.data());
+    return dropException(env) ? "" : utf8From(units);
+}
+
+// A message may quote a query to a server, whose values hold the checksum and the access token; the log shows "***"
+// for each value, as the services' own lines do.
+std::string withQueryValuesMasked(std::string_view message) {
+    std::string masked;
+    bool inQuery = false, inValue = false;
+    for (const char character : message) {
+        const bool space = std::isspace(static_cast<unsigned char>(character)) != 0;
+        if (inValue && character != '&' && !space) continue;
+        inValue = false;
+        if (space) inQuery = false;
+        if (character == '?') inQuery = true;
+        if (character == '=' && inQuery) {
+            masked += "=***";
+            inValue = true;
+        } else {
+            masked += character;
+        }
+    }
+    return masked;
+}
+
+// Each kind of exception is told once a run, by the first of its messages: a call that fails each frame would
+// otherwise fill the log.
+void report(JNIEnv* env, jthrowable thrown) {
+    const LocalRef<jclass> kind(env, env->GetObjectClass(thrown));
+    const std::string name = callForText(env, kind.get(), "java/lang/Class", "getName");
+    static std::mutex toldLock;
+    static std::set<std::string, std::less<>> told;
+    {
+        const std::scoped_lock guard(toldLock);
+        if (!told.insert(name).second) return;
+    }
+    const std::string message = withQueryValuesMasked(callForText(env, thrown, "java/lang/Throwable", "getMessage"));
+    log::error("Java threw {}{}{}", name, message.empty() ? "" : ": ", message);
+}
+
 }  // namespace
 
 void setJavaVm(JavaVM* vm) {
@@ -64,7 +123,9 @@ JNIEnv* currentEnv() {
 
 bool clearException(JNIEnv* env) {
     if (!env->ExceptionCheck()) return false;
+    const LocalRef<jthrowable> thrown(env, env->ExceptionOccurred());
     env->ExceptionClear();
+    if (thrown) report(env, thrown.get());
     return true;
 }
 

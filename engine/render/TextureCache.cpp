@@ -9,10 +9,12 @@ namespace {
 constexpr Size kStandInSize{32, 32};
 
 Texture* readTexture(std::string_view file) {
-    std::string path = resourcePath(file);
-    const auto header = Image::readHeader(readFile(path).value_or(""));
+    const auto header = Image::readHeader(readResource(file).value_or(""));
     if (!header) return make<Texture>(kStandInSize, nullptr);
-    return make<Texture>(Size(header->width, header->height), [path = std::move(path)] { return Image::load(path); });
+    return make<Texture>(Size(header->width, header->height), [file = std::string(file)]() -> std::optional<Image> {
+        const auto bytes = readResource(file);
+        return bytes ? Image::decode(*bytes) : std::nullopt;
+    });
 }
 
 }  // namespace

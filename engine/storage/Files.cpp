@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -157,6 +159,32 @@ private:
     std::string failure_;
 };
 
+struct ResourceKind {
+    std::string_view extension;
+    std::size_t mostBytes;
+};
+
+// Far above any resource of the game, whose largest picture has 0.6 MB and whose largest text 23 KB, so that only a
+// damaged or foreign file is refused, before it costs the memory and the time that its size would. Sounds are decoded
+// a few seconds at a time, whatever their size.
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+constexpr std::array kResourceKinds{
+    ResourceKind{".png", 64 * kMegabyte}, ResourceKind{".jpg", 64 * kMegabyte},  ResourceKind{".xml", 4 * kMegabyte},
+    ResourceKind{".fnt", 4 * kMegabyte},  ResourceKind{".plist", 4 * kMegabyte}, ResourceKind{".pshs", 4 * kMegabyte},
+};
+constexpr std::size_t kMostBytesOfOtherResources = 64 * kMegabyte;
+
+std::size_t mostBytesOfResource(std::string_view file) {
+    const auto kind = std::ranges::find_if(kResourceKinds,
+                                           [file](const ResourceKind& kind) { return file.ends_with(kind.extension); });
+    return kind != kResourceKinds.end() ? kind->mostBytes : kMostBytesOfOtherResources;
+}
+
+bool isNewlyMissing(std::string_view name) {
+    const std::scoped_lock guard(missingLock);
+    return missing.emplace(name).second;
+}
+
 // Temporaries that a crash left of this file; only plain files under its own names, never a link or a folder.
 void removeLeftovers(const std::string& path) {
     const std::string file = path.substr(path.rfind('/') + 1);
@@ -193,10 +221,11 @@ bool fileExists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t mostBytes) {
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    if (static_cast<std::size_t>(status.st_size) > mostBytes) return {};
     std::string content(status.st_size, '\0');
     for (std::size_t done = 0; done < content.size();) {
         const ssize_t count = ::read(file.number(), &content[done], content.size() - done);
@@ -207,7 +236,17 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 std::optional<std::string> readResource(std::string_view file) {
-    auto content = readFile(resourcePath(file));
+    const std::string path = resourcePath(file);
+    const std::size_t mostBytes = mostBytesOfResource(file);
+    if (struct stat status{};
+        ::stat(path.c_str(), &status) == 0 && static_cast<std::size_t>(status.st_size) > mostBytes) {
+        if (isNewlyMissing(file)) {
+            log::error("{} is too large to be one of the game's resources: {} bytes, where {} would be plenty", file,
+                       status.st_size, mostBytes);
+        }
+        return {};
+    }
+    auto content = readFile(path, mostBytes);
     if (!content) reportMissing(file);
     return content;
 }
@@ -234,15 +273,6 @@ bool setAside(const std::string& path) {
     log::error("cannot read {}; it is kept as {}", path, name);
     return true;
 }
-
-namespace {
-
-bool isNewlyMissing(std::string_view name) {
-    const std::scoped_lock guard(missingLock);
-    return missing.emplace(name).second;
-}
-
-}  // namespace
 
 void reportMissing(std::string_view name) {
     if (isNewlyMissing(name)) log::error("missing or unreadable: {}", name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,10 @@ std::string resourcePath(std::string_view file);
 std::string pathBeside(std::string_view neighbour, std::string_view file);
 
 bool fileExists(const std::string& path);
-std::optional<std::string> readFile(const std::string& path);
-// A resource that cannot be read is reported as missing.
+// Nothing for a file that is not plain, or larger than `mostBytes`.
+std::optional<std::string> readFile(const std::string& path, std::size_t mostBytes = SIZE_MAX);
+// A resource that cannot be read is reported as missing. One larger than any of its kind is not read, and its line
+// tells so.
 std::optional<std::string> readResource(std::string_view file);
 
 // What became of a save: true when it is on disk, else why not.

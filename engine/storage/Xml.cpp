@@ -3,6 +3,7 @@
 #include <libxml/chvalid.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <algorithm>
 #include <charconv>
@@ -24,6 +25,35 @@ std::string takeText(xmlChar* text) {
 void startLibrary() {
     [[maybe_unused]] static const bool started = (xmlInitParser(), true);
 }
+
+// While it lives, the parser's errors on this thread come to it, and it keeps the first; those that follow only echo
+// it. Told not to print them, the parser would otherwise drop them all.
+class FirstError {
+public:
+    explicit FirstError(XmlError* kept)
+        : kept_(kept), previous_(xmlStructuredError), context_(xmlStructuredErrorContext) {
+        if (kept_) xmlSetStructuredErrorFunc(this, &FirstError::take);
+    }
+    FirstError(const FirstError&) = delete;
+    FirstError& operator=(const FirstError&) = delete;
+    ~FirstError() {
+        if (kept_) xmlSetStructuredErrorFunc(context_, previous_);
+    }
+
+private:
+    static void take(void* self, xmlErrorPtr error) {
+        XmlError* kept = static_cast<FirstError*>(self)->kept_;
+        if (kept->line > 0 || !error) return;
+        kept->line = std::max(error->line, 1);
+        kept->column = std::max(error->int2, 1);
+        kept->message = error->message ? error->message : "";
+        while (!kept->message.empty() && kept->message.back() == '\n') kept->message.pop_back();
+    }
+
+    XmlError* kept_;
+    xmlStructuredErrorFunc previous_;
+    void* context_;
+};
 
 int shortestEncoding(int character) {
     return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
@@ -99,8 +129,9 @@ XmlElement XmlElement::appendChild(const std::string& name) {
     return XmlElement(xmlNewChild(node_, nullptr, toXml(name.c_str()), nullptr));
 }
 
-std::optional<XmlDocument> XmlDocument::parse(std::string_view text, Errors errors) {
+std::optional<XmlDocument> XmlDocument::parse(std::string_view text, Errors errors, XmlError* firstError) {
     startLibrary();
+    const FirstError keeper(firstError);
     const bool recover = errors == Errors::Recover;
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | (recover ? XML_PARSE_RECOVER : 0);
     // What a damaged file says of its own encoding is not to be trusted either.

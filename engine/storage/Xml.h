@@ -35,6 +35,13 @@ private:
     _xmlNode* node_;
 };
 
+// Where a text first stops being XML, as the parser counts: lines from 1, and characters within the line from 1.
+struct XmlError {
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
 // A document with a root element, whose texts are UTF-8 whatever encoding its file declares.
 // Reading never loads an external entity, and refuses a document type.
 class XmlDocument {
@@ -42,7 +49,9 @@ public:
     enum class Errors { Refuse, Recover };
     enum class Layout { Indented, OneLine };
 
-    static std::optional<XmlDocument> parse(std::string_view text, Errors errors = Errors::Refuse);
+    // A text that is not XML gives nothing, and its first error when asked for.
+    static std::optional<XmlDocument> parse(std::string_view text, Errors errors = Errors::Refuse,
+                                            XmlError* firstError = nullptr);
     explicit XmlDocument(const std::string& rootName);
 
     XmlElement root() const;

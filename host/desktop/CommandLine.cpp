@@ -1,7 +1,10 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 
@@ -50,6 +53,14 @@ void declare(CLI::App& app, GameOptions& options) {
     app.add_flag("--verbose", options.verbose, "Show the debug log");
 }
 
+// A program started with a standard stream closed would hand its number to the next file that it opens, and its log
+// would go into the data folder's lock or the X connection. /dev/null takes each place first.
+void fillClosedStandardStreams() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", O_RDWR);
+    }
+}
+
 void findAssets(GameOptions& options) {
     if (options.assetFolder.empty()) options.assetFolder = builtAssets();
     if (!std::filesystem::is_directory(options.assetFolder + "/languages")) {
@@ -61,6 +72,7 @@ void findAssets(GameOptions& options) {
 
 int runProgram(int argc, char** argv, GameOptions& options, const std::function<void(CLI::App&)>& declareOwn,
                const std::function<int()>& program) {
+    fillClosedStandardStreams();
     CLI::App app;
     try {
         declare(app, options);

@@ -25,7 +25,8 @@ struct GameOptions {
 
 // Declares the common options, lets `declareOwn` name the program, add its own options and reword the common ones,
 // parses the command line into them and runs the program, answering its exit code. A bad option, or an exception that
-// the declarations or the program throw, becomes one line on standard error.
+// the declarations or the program throw, becomes one line on standard error. A standard stream that is closed is first
+// opened on /dev/null.
 int runProgram(int argc, char** argv, GameOptions& options, const std::function<void(CLI::App&)>& declareOwn,
                const std::function<int()>& program);
 

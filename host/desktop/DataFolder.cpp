@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,17 +10,50 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Utf8.h"
+
 namespace aiora {
 namespace {
 
-// Only trying tells: permissions say nothing of a full or read-only disk.
+// The longest name that a save writes under the folder, with what leads to it: the sandbox's score list, as the Java
+// layer replaces it, comes to 49 characters. A folder whose path leaves no room for it would lose every save.
+constexpr std::size_t kLongestSavedName = 64;
+constexpr std::string_view kProbePrefix = "/.probe-", kProbeTag = "XXXXXX";
+
+// Only trying tells: permissions say nothing of a full or read-only disk, nor of a path too long for the files in it.
+// The Java layer names its files from the absolute path.
 bool canWriteIn(const std::string& folder) {
-    std::string probe = folder + "/.probe-XXXXXX";
+    const std::size_t padding = kLongestSavedName + 1 - kProbePrefix.size() - kProbeTag.size();
+    std::error_code ignored;
+    std::string probe = std::filesystem::absolute(folder, ignored).string();
+    probe.append(kProbePrefix).append(padding, '-').append(kProbeTag);
     const int file = ::mkstemp(probe.data());
     if (file < 0) return false;
     ::unlink(probe.c_str());
     const bool written = ::write(file, "?", 1) == 1;
     return ::close(file) == 0 && written;
+}
+
+// The Java layer keeps a path as UTF-16, so a name that is not UTF-8 would reach it changed, and it would keep its
+// files in a folder beside this one.
+bool isUtf8(const std::string& text) {
+    constexpr char32_t kLastCharacter = 0x10FFFF, kSurrogates = 0xD800, kSurrogatesEnd = 0xE000;
+    std::string again;
+    for (const char32_t character : engine::decodeUtf8(text)) {
+        if (character > kLastCharacter || (character >= kSurrogates && character < kSurrogatesEnd)) return false;
+        engine::appendUtf8(again, character);
+    }
+    return again == text;
+}
+
+// Every byte that is not printable ASCII as \xHH, so that the line shows what the name holds.
+std::string shown(const std::string& text) {
+    std::string plain;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        plain += code >= ' ' && code < 0x7F ? std::string(1, byte) : fmt::format("\\x{:02X}", code);
+    }
+    return plain;
 }
 
 // Those of `folder` and its parents that are not there yet, deepest first.
@@ -41,7 +75,12 @@ std::string DataFolder::defaultPath() {
     throw std::runtime_error("there is no home folder to keep progress in; name one with --data");
 }
 
-DataFolder::DataFolder(std::string path) : path_(std::move(path)), made_(missingFolders(path_)) {
+DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
+    if (!isUtf8(path_)) {
+        throw std::runtime_error("the data folder's name " + shown(path_) +
+                                 " is not UTF-8, which the game cannot keep its files under; name another with --data");
+    }
+    made_ = missingFolders(path_);
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (!error && !canWriteIn(path_)) error.assign(errno, std::generic_category());

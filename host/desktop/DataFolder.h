@@ -12,8 +12,8 @@ public:
     // $XDG_DATA_HOME/aiora, or ~/.local/share/aiora.
     static std::string defaultPath();
 
-    // Makes the folder, and its parents, if need be. Throws std::runtime_error when it cannot be written, held
-    // against other copies, or is in use.
+    // Makes the folder, and its parents, if need be. Throws std::runtime_error when its name is not UTF-8, or leaves
+    // no room for the names of the files in it, or when it cannot be written, held against other copies, or is in use.
     explicit DataFolder(std::string path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

@@ -1,8 +1,10 @@
 #include "Desktop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 #include "Notice.h"
@@ -61,11 +63,28 @@ std::string dataPath(const GameOptions& options) {
     return DataFolder::defaultPath() + (options.sandbox ? "-sandbox" : "");
 }
 
+void endAsOnTerm(int /*signal*/) {
+    ::kill(::getpid(), SIGTERM);
+}
+
+// A closed terminal hangs up on the game. It ends the way that TERM ends it, which SDL turns into a quit, through the
+// background, where the game saves. A game started to outlive its terminal keeps ignoring the hang-up.
+void endOnHangUpAsOnTerm() {
+    struct sigaction before {};
+    if (::sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) return;
+    struct sigaction forward {};
+    forward.sa_handler = endAsOnTerm;
+    sigemptyset(&forward.sa_mask);
+    forward.sa_flags = SA_RESTART;
+    ::sigaction(SIGHUP, &forward, nullptr);
+}
+
 }  // namespace
 
 Desktop::Desktop(const GameOptions& options, bool fullscreen)
     : data_(dataPath(options)),
       window_("Aiora", options.size, fullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed) {
+    endOnHangUpAsOnTerm();
     setIcon(window_.handle(), options.assetFolder + "/icon.png");
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();

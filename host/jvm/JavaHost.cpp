@@ -140,6 +140,8 @@ std::unique_ptr<JavaHost> JavaHost::start(const JavaOptions& options) {
     const fs::path jar = library.parent_path() / "aiora.jar";
     std::error_code ignored;
     if (library.empty() || !fs::exists(jar, ignored)) return playOffline("aiora.jar is not beside libaiora.so");
+    // The JVM would wait for ever to read a pipe, and a device may do anything.
+    if (!fs::is_regular_file(jar, ignored)) return playOffline("aiora.jar cannot be loaded: it is not a plain file");
 
     // A process gets one JVM for life, so a later host takes over the first one's.
     JNIEnv* env = jni::currentEnv();

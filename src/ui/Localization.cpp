@@ -62,14 +62,50 @@ std::string withWrittenLineBreaks(std::string file) {
     return file;
 }
 
+bool isAtOrPast(int line, int column, const XmlError& error) {
+    return line > error.line || (line == error.line && column >= error.column);
+}
+
+// The line of the file at which the parser's first error stands. The parser saw the file without its own line breaks
+// and with one for each "\n" written in it, so its count is followed through the same changes.
+int lineInFile(std::string_view file, const XmlError& error) {
+    int fileLine = 1, line = 1, column = 1;
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        if (file[at] == '\n') {
+            ++fileLine;
+        } else if (file[at] == '\t') {
+            continue;
+        } else if (isAtOrPast(line, column, error)) {
+            break;
+        } else if (file.substr(at, 2) == "\\n") {
+            ++line;
+            column = 1;
+            ++at;
+        } else if ((file[at] & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return fileLine;
+}
+
 Texts readTexts(LanguageType language) {
-    const std::string file = readResource("languages/language-" + codeOf(language) + ".xml").value_or("");
+    const std::string name = "languages/language-" + codeOf(language) + ".xml";
+    const std::string file = readResource(name).value_or("");
     if (file.empty()) {
         log::debug("File does not exist!");
         return {};
     }
-    const auto document = XmlDocument::parse(withWrittenLineBreaks(file));
-    if (!document || !document->beginsWithRoot()) return {};
+    XmlError error;
+    const auto document = XmlDocument::parse(withWrittenLineBreaks(file), XmlDocument::Errors::Refuse, &error);
+    if (!document) {
+        if (error.line > 0) {
+            log::error("{} cannot be read from line {} on: {}", name, lineInFile(file, error), error.message);
+        } else {
+            log::error("{} cannot be read: it has a document type, or no root element", name);
+        }
+        return {};
+    }
+    if (!document->beginsWithRoot()) return {};
 
     Texts texts;
     for (const XmlElement& entry : document->root().children()) {

@@ -1,11 +1,15 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <stdexcept>
 
 #include "JavaFixture.h"
 #include "app/Settings.h"
+#include "app/Startup.h"
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "model/SettingsPlayer.h"
 #include "platform/URLHelper.h"
@@ -159,6 +163,48 @@ TEST_F(Jni, AFailureDoesNotSpoilTheNextCall) {
     callStatic("com/plomvik/NoSuchClass", "method");
     EXPECT_THAT(BaseClassAndroid::getPropertyFromPlatform("version"),
                 testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+}
+
+TEST_F(Jni, AJavaFailureIsToldOnceByItsKindWithTheValuesOfAQueryMasked) {
+    const LogRecord log;
+    for (const char* secret : {"5ecret", "0ther"}) {
+        EXPECT_FALSE(callStatic<bool>(kProbe, "failQuoting", fmt::format("?action=1&myid=ann&checksum={}", secret)));
+    }
+    EXPECT_EQ(log.count("Java threw java.lang.UnsupportedOperationException: no answer to "
+                        "https://scores.invalid/?action=***&myid=***&checksum=*** in time"),
+              1);
+    EXPECT_EQ(log.count("UnsupportedOperationException"), 1);
+    EXPECT_EQ(log.count("ann"), 0);
+    EXPECT_EQ(log.count("5ecret"), 0);
+}
+
+// A log that fails as the message bridge takes its reply stands for any C++ exception in a receiver.
+TEST_F(Jni, AnExceptionInACallbackIsToldAndTheGamePlaysOn) {
+    std::vector<std::string> lines;
+    engine::log::setListener([&lines](std::string_view line) {
+        if (line.find("MSGS_READY") != std::string_view::npos) throw std::runtime_error("the log is full");
+        lines.emplace_back(line);
+    });
+    const std::string answers = callStatic<std::string>(kProbe, "callEveryCallback");
+    engine::log::setListener(nullptr);
+    EXPECT_EQ(answers, "true -3");
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("PlomMsg.replyReceived was dropped: the log is full")));
+}
+
+// The host stops the Java layer before the game, so an answer that comes during the end is dropped by the Java layer,
+// and a callback that comes after the game has gone finds no bridge to run on.
+TEST_F(Jni, ACallbackThatComesDuringTheEndIsDropped) {
+    const LogRecord log;
+    callStatic(kProbe, "answerLater", "1;");
+    EXPECT_EQ(log.count("MSGS_READY"), 1);
+
+    java.reset();
+    callStatic(kProbe, "answerLater", "1;");
+    EXPECT_EQ(log.count("MSGS_READY"), 1);
+
+    aiora::stopGame();
+    EXPECT_EQ(callStatic<std::string>(kProbe, "callEveryCallback"), "false -3");
+    EXPECT_EQ(log.count("MSGS_READY"), 1);
 }
 
 TEST_F(Jni, TheMainThreadLeavesNoReferencesBehind) {

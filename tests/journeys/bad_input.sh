@@ -31,3 +31,14 @@ refused 'another copy' flock data aiora --data data
 refused 'line 2' playtest --offline --no-draw <<<$'frames 1\nfly'
 refused 'coins is 0' playtest --offline --no-draw <<<'expect coins > 0'
 refused 'no such button' playtest --offline --no-draw <<<'press 4711'
+# A data folder is refused before anything is written when the Java layer could not keep its files in it: a name that
+# is not UTF-8 would reach it changed, and a path that leaves no room for the names of the saves would lose them all.
+cafe=$(printf 'caf\xe9')
+refused 'is not UTF-8' playtest --no-draw --data "$cafe"
+[ -z "$(ls -d caf* 2>/dev/null)" ]
+long=$PWD
+while [ ${#long} -lt 3800 ]; do long+=/$(printf 'd%.0s' {1..200}); done
+long+=/$(printf 'e%.0s' $(seq $((4070 - ${#long} - 1))))
+mkdir -p "$long"
+refused 'File name too long' playtest --offline --no-draw --data "$long"
+[ -z "$(ls -A "$long")" ]

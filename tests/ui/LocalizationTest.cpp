@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -83,6 +84,26 @@ TEST_F(LocalizationTest, AnUnusableFileLeavesTheKeys) {
     for (const char* file : {"", "<a><s k='yes'>Yes</a>", "<!-- first --><a><s k='yes'>Yes</s></a>", entity.c_str()}) {
         writeLanguage("en", file);
         EXPECT_EQ(Localization::getStr("yes"), "yes") << file;
+    }
+}
+
+// The parser sees the file joined into one line, but the translator is told the line of the file.
+TEST_F(LocalizationTest, NoiseInAFileIsToldByTheFileAndItsLine) {
+    struct Case {
+        const char* file;
+        int line;
+    };
+    for (const auto& [file, line] : {
+             Case{"<a>\n<s k='yes'>Yes</s>\n<<&&\n</a>\n", 3},
+             Case{"<a>\n\t<s k='x'>Ä\\nö\\nü</s>\n\t<s k='z'>\\n\\n</s>\n<s k='yes'>Yes</s><s k='y'>Y<<&&</s>\n</a>",
+                  4},
+             Case{"<a><s k='yes'>Yes</s></a>\n\n<b/>", 3},
+         }) {
+        const testing_support::LogRecord log;
+        writeLanguage("en", file);
+        EXPECT_EQ(Localization::getStr("yes"), "yes") << file;
+        EXPECT_EQ(log.count(fmt::format("languages/language-en.xml cannot be read from line {} on: ", line)), 1)
+            << file;
     }
 }
 

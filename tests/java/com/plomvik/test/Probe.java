@@ -95,6 +95,16 @@ public final class Probe {
         throw new IllegalStateException("as asked");
     }
 
+    /** As a service's answer comes: from a worker, once the work is done. */
+    public static void answerLater(String reply) throws InterruptedException {
+        Services.get().workers.callBackLater(() -> PlomMsg.replyReceived(reply));
+        Services.get().workers.waitUntilIdle();
+    }
+
+    public static boolean failQuoting(String query) {
+        throw new UnsupportedOperationException("no answer to https://scores.invalid/" + query + " in time");
+    }
+
     public static void skipFirstRefresh() {
         Services.get().account.takeRestoredLogin();
     }
