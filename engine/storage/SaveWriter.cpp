@@ -19,7 +19,7 @@ void SaveWriter::save(std::string path, std::string content, Done done) {
     }
     waiting_.push_back({std::move(path), std::move(content), std::move(done)});
     if (std::exchange(running_, true)) return;
-    // A thread that has run out of work has let go of the lock for good, so that it is joined at once.
+    // A thread that has run out of work has already let go of the lock for good, so that joining it is quick.
     if (thread_.joinable()) thread_.join();
     thread_ = std::thread(&SaveWriter::writeAll, this);
 }

@@ -119,10 +119,8 @@ void UserDefaults::learnOutcome() {
     noteSaveProblem(*latest);
 }
 
-// Answers whether the save went well.
-bool UserDefaults::noteSaveProblem(std::error_code problem) {
+void UserDefaults::noteSaveProblem(std::error_code problem) {
     if (std::exchange(saveProblem_, problem) != problem) notifications::post(kSaveProblemChanged);
-    return !problem;
 }
 
 }  // namespace engine

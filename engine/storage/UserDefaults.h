@@ -57,7 +57,7 @@ private:
     std::string serialise() const;
     void tellOutcome(std::error_code problem);
     void learnOutcome();
-    bool noteSaveProblem(std::error_code problem);
+    void noteSaveProblem(std::error_code problem);
 
     std::string path_;
     SaveWriter& writer_;

@@ -64,6 +64,12 @@ TEST_F(SaveWriterThreads, SavesGoOutInOrderAndAWaitingOneTakesTheNewestContent) 
     EXPECT_EQ(readFile(first), "3");
     EXPECT_EQ(readFile(second), "a");
     EXPECT_EQ(log.count("cannot save " + blocked), 1);
+
+    // Asked while the writer runs free, each file ends with its newest content.
+    for (int i = 0; i < 200; ++i) writer().save(i % 2 ? first : second, std::to_string(i), {});
+    writer().waitUntilWritten();
+    EXPECT_EQ(readFile(first), "199");
+    EXPECT_EQ(readFile(second), "198");
 }
 
 TEST_F(SaveWriterThreads, AFlushLeavesTheDiskToTheWriterAndTheBackgroundWaitsForIt) {
