@@ -17,7 +17,9 @@ std::string prepareFolders(const Platform& platform) {
 }  // namespace
 
 Engine::Engine(Platform platform)
-    : canvas(std::move(platform.renderer)), audio(std::move(platform.audio)), defaults(prepareFolders(platform)) {
+    : canvas(std::move(platform.renderer)),
+      audio(std::move(platform.audio)),
+      defaults(prepareFolders(platform), writer) {
     assert(!currentEngine);
     currentEngine = this;
 }

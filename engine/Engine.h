@@ -8,6 +8,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/storage/UserDefaults.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ public:
 
     Canvas canvas;
     AudioEngine audio;
+    SaveWriter writer;
     UserDefaults defaults;
     TextureCache textures;
     SpriteFrameCache frames;

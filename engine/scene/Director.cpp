@@ -5,6 +5,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/UserDefaults.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,8 @@ void Director::enterBackground() {
     // A round that was built in this frame must be on stage before it is told to pause.
     changeScene();
     if (application_) application_->appEnteredBackground();
+    // The system may end a game in the background without a word, so its saves are on disk before the host goes on.
+    UserDefaults::get().waitUntilWritten();
 }
 
 void Director::enterForeground() {

@@ -5,7 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/storage/Xml.h"
 
 namespace engine {
@@ -17,9 +19,13 @@ constexpr const char* kKey = "key";
 
 }  // namespace
 
-UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
+UserDefaults::UserDefaults(std::string path, SaveWriter& writer) : path_(std::move(path)), writer_(writer) {
     damaged_ = fileExists(path_) && !load();
     blocked_ = damaged_ && !setAside(path_);
+}
+
+UserDefaults::~UserDefaults() {
+    writer_.waitUntilWritten();
 }
 
 bool UserDefaults::load() {
@@ -62,27 +68,59 @@ void UserDefaults::setString(std::string_view key, std::string_view value) {
     entry->second = value;
 }
 
-bool UserDefaults::flush() {
-    if (!changed_) return true;
+void UserDefaults::flush() {
+    if (!changed_) return;
     if (blocked_) {
         log::error("cannot save {}: an unreadable file is in the way", path_);
-        return noteSaveProblem(std::make_error_code(std::errc::file_exists));
+        noteSaveProblem(std::make_error_code(std::errc::file_exists));
+        return;
     }
+    changed_ = false;
+    writer_.save(path_, serialise(), [this](SaveResult saved) { tellOutcome(saved.error); });
+}
+
+// On the writer's thread. The store waits for its writer before it goes, but the frame that learns of the outcome may
+// come after that.
+void UserDefaults::tellOutcome(std::error_code problem) {
+    {
+        const std::scoped_lock guard(outcome_->lock);
+        outcome_->latest = problem;
+    }
+    Director::post([this, outcome = std::weak_ptr(outcome_)] {
+        if (outcome.lock()) learnOutcome();
+    });
+}
+
+std::string UserDefaults::serialise() const {
     const XmlDocument document(kRoot);
     for (const auto& [key, value] : values_) {
         XmlElement entry = document.root().appendChild(kEntry);
         entry.setAttribute(kKey, key);
         entry.setText(value);
     }
-    const SaveResult saved = writeFileAtomically(path_, document.toString());
-    changed_ = !saved;
-    return noteSaveProblem(saved.error);
+    return document.toString();
 }
 
-// Answers whether the save went well.
-bool UserDefaults::noteSaveProblem(std::error_code problem) {
+bool UserDefaults::waitUntilWritten() {
+    writer_.waitUntilWritten();
+    learnOutcome();
+    return !saveProblem_;
+}
+
+// Only the last save counts: one that went well after a failure has written everything since.
+void UserDefaults::learnOutcome() {
+    std::optional<std::error_code> latest;
+    {
+        const std::scoped_lock guard(outcome_->lock);
+        latest = std::exchange(outcome_->latest, std::nullopt);
+    }
+    if (!latest) return;
+    if (*latest) changed_ = true;
+    noteSaveProblem(*latest);
+}
+
+void UserDefaults::noteSaveProblem(std::error_code problem) {
     if (std::exchange(saveProblem_, problem) != problem) notifications::post(kSaveProblemChanged);
-    return !problem;
 }
 
 }  // namespace engine

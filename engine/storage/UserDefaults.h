@@ -1,21 +1,30 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace engine {
 
-// Typed values by key, kept in one file of the writable folder. Changes reach the disk together, at `flush`,
-// so a crash leaves either all of them or none. Keys that the program never asks for are kept.
+class SaveWriter;
+
+// Typed values by key, kept in one file of the writable folder. Changes reach the disk together, after `flush`,
+// so a crash leaves either all of them or none. Keys that the program never asks for are kept. Main thread only.
 class UserDefaults {
 public:
     static constexpr const char* kFileName = "UserDefaults.xml";
 
     static UserDefaults& get();
-    // A file that cannot be read or parsed is set aside, and the store starts empty.
-    explicit UserDefaults(std::string path);
+    // A file that cannot be read or parsed is set aside, and the store starts empty. The writer outlives the store.
+    UserDefaults(std::string path, SaveWriter& writer);
+    // Waits until what was flushed is written.
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
     bool wasDamaged() const { return damaged_; }
 
     // A value that is not of the type asked for reads as the fallback.
@@ -27,17 +36,32 @@ public:
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
 
-    // Writes the file if anything has changed. A failure is logged, and the next flush tries again.
-    bool flush();
+    // Takes what has changed and hands it to the writer, so that the frame does not wait for the disk. A failure is
+    // logged, learnt of at the start of a later frame, and the next flush tries again.
+    void flush();
+    // Returns once everything flushed is on disk or has failed, and answers whether the last save went well. For
+    // whatever must not be lost if the process ends now: the background, the end, a test that reads the file.
+    bool waitUntilWritten();
     // Why the last save did not reach the disk; empty once one has. Each change of it is posted under this name.
     std::error_code saveProblem() const { return saveProblem_; }
     static constexpr const char* kSaveProblemChanged = "event_save_problem_changed";
 
 private:
+    // What became of the last save, left by the writer for the main thread.
+    struct Outcome {
+        std::mutex lock;
+        std::optional<std::error_code> latest;
+    };
+
     bool load();
-    bool noteSaveProblem(std::error_code problem);
+    std::string serialise() const;
+    void tellOutcome(std::error_code problem);
+    void learnOutcome();
+    void noteSaveProblem(std::error_code problem);
 
     std::string path_;
+    SaveWriter& writer_;
+    std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
     std::map<std::string, std::string, std::less<>> values_;
     bool changed_ = false;
     bool damaged_ = false;

@@ -19,6 +19,12 @@ using testing_support::LogRecord;
 
 class StorageTest : public testing_support::EngineFixture {
 protected:
+    // Flushes, and answers whether the save reached the disk.
+    static bool save() {
+        UserDefaults::get().flush();
+        return UserDefaults::get().waitUntilWritten();
+    }
+
     const std::string file = dataPath(UserDefaults::kFileName);
 };
 
@@ -49,7 +55,7 @@ TEST_F(StorageTest, DamagedFilesAreSetAsideEachUnderItsOwnName) {
         writeFileAtomically(file, damaged);
         restartEngine();
         UserDefaults::get().setInt("coins", 5);
-        EXPECT_TRUE(UserDefaults::get().flush());
+        EXPECT_TRUE(save());
     }
     EXPECT_EQ(readFile(file + ".damaged"), "<defaults><value key=");
     EXPECT_EQ(readFile(file + ".damaged2"), "");
@@ -64,7 +70,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
 
 TEST_F(StorageTest, AFailedWriteIsReportedAndToldKeepsTheOldFileAndIsTriedAgain) {
     UserDefaults::get().setInt("coins", 5);
-    UserDefaults::get().flush();
+    save();
     const auto before = readFile(file);
     int told = 0;
     const auto watch = notifications::observe(UserDefaults::kSaveProblemChanged, [&told] { ++told; });
@@ -73,8 +79,8 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndToldKeepsTheOldFileAndIsTriedAgain)
     {
         const FullDisk disk(16);
         UserDefaults::get().setInt("coins", 6);
-        EXPECT_FALSE(UserDefaults::get().flush());
-        EXPECT_FALSE(UserDefaults::get().flush());
+        EXPECT_FALSE(save());
+        EXPECT_FALSE(save());
     }
     EXPECT_EQ(log.count("cannot save " + file + ": cannot write " + file + ".tmp-"), 2);
     EXPECT_EQ(UserDefaults::get().saveProblem(), std::errc::file_too_large);
@@ -82,7 +88,7 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndToldKeepsTheOldFileAndIsTriedAgain)
     EXPECT_EQ(readFile(file), before);
     EXPECT_EQ(namesIn(dataPath()), std::vector<std::string>{UserDefaults::kFileName});
 
-    EXPECT_TRUE(UserDefaults::get().flush());
+    EXPECT_TRUE(save());
     EXPECT_FALSE(UserDefaults::get().saveProblem());
     EXPECT_EQ(told, 2);
     EXPECT_NE(readFile(file), before);
@@ -101,7 +107,7 @@ TEST_F(StorageTest, NothingLeftOrPlantedBesideAFileStandsInTheWayOfItsSave) {
         writeFileAtomically(victim, "precious");
         for (const std::string& temporary : {file + ".tmp", leftover}) plant(victim, temporary);
         UserDefaults::get().setInt("coins", ++coins);
-        EXPECT_TRUE(UserDefaults::get().flush()) << what;
+        EXPECT_TRUE(save()) << what;
         EXPECT_EQ(readFile(victim), "precious") << what;
         restartEngine();
         EXPECT_EQ(UserDefaults::get().getInt("coins"), coins) << what;
@@ -119,7 +125,7 @@ TEST_F(StorageTest, NothingLeftOrPlantedBesideAFileStandsInTheWayOfItsSave) {
     }
     writeFileAtomically(victim, "kept");
     UserDefaults::get().setInt("coins", 0);
-    EXPECT_TRUE(UserDefaults::get().flush());
+    EXPECT_TRUE(save());
     std::vector<std::string> expected = kept;
     expected.emplace_back(UserDefaults::kFileName);
     std::ranges::sort(expected);

@@ -133,11 +133,14 @@ TEST_F(Save, AProcessKilledWhileCommittingLeavesTheOldProgressOrTheNew) {
 
     for (int run = 0; run < 200 && !HasFailure(); ++run) {
         const int before = committed = player()->getCoins();
+        // The child has no writer thread of its own but the one that it starts.
+        UserDefaults::get().waitUntilWritten();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         while (child == 0) {
             player()->getShopItem(SHOPITEM_ROPE)->setLevel((player()->getCoins() + 1) % 1000, false);
             player()->modifyCoinsAndSave(1);
+            UserDefaults::get().waitUntilWritten();
             committed = player()->getCoins();
         }
         while (committed == before) {

@@ -46,7 +46,8 @@ TEST_F(StoredFiles, XmllintAcceptsWhatIsWrittenWhateverTheValues) {
         engine::UserDefaults::get().setString("key" + std::to_string(i), values[i]);
     }
     store->flush();
-    ASSERT_TRUE(engine::UserDefaults::get().flush());
+    engine::UserDefaults::get().flush();
+    ASSERT_TRUE(engine::UserDefaults::get().waitUntilWritten());
 
     for (const char* file : {"store.xml", engine::UserDefaults::kFileName}) {
         ASSERT_TRUE(engine::fileExists(dataPath(file))) << file;

@@ -1,5 +1,6 @@
 """Measures the whole game through playtest, and prints each figure beside its target."""
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -10,9 +11,9 @@ LEVELS = range(1, 7)
 WINDOW = 20  # rounds
 
 
-def play(script, *options):
+def play(script, *options, environment=None):
     done = subprocess.run([sys.argv[1], *options], input="\n".join(script) + "\n", text=True, stdout=subprocess.PIPE,
-                          check=True)
+                          check=True, env=environment)
     return [json.loads(line) for line in done.stdout.splitlines()]
 
 
@@ -25,9 +26,9 @@ def visit(level, frames):
     return ["set lives 10", f"round {level}", "state", f"autoplay {frames}", "state", "leave"]
 
 
-def play_every_level(frames, *options):
+def play_every_level(frames, *options, environment=None):
     script = [line for level in LEVELS for line in visit(level, frames)]
-    return dict(zip(LEVELS, play(PLAYER + script, *options)[1::2]))
+    return dict(zip(LEVELS, play(PLAYER + script, *options, environment=environment)[1::2]))
 
 
 def measure_frames():
@@ -39,6 +40,14 @@ def measure_frames():
     for level, state in drawn.items():
         report(f"level {level}, frame drawn at 1280x720, median", state["frame_ms_p50"], 16.7, "ms")
     report("memory with the JVM and the rasteriser, most", max(state["rss_mb"] for state in drawn.values()), 400, "MB")
+
+
+def measure_slow_disk():
+    """Every sync 50 ms slower, as on a phone's worn flash: the saves of tasks, coins and records in mid-round must
+    not show in any frame."""
+    slow = dict(os.environ, LD_PRELOAD=sys.argv[2])
+    slowest = max(state["frame_ms_max"] for state in play_every_level(7200, "--no-draw", environment=slow).values())
+    report("slowest frame without drawing, every sync 50 ms slower", slowest, 16.7, "ms")
 
 
 def seconds_to_menu():
@@ -65,5 +74,6 @@ def measure_growth(name, frames, *options):
 if __name__ == "__main__":
     report("start to the menu with the JVM, median of 5", statistics.median(seconds_to_menu() for _ in range(5)), 1.5, "s")
     measure_frames()
+    measure_slow_disk()
     measure_growth("whole rounds", 7200, "--no-draw")
     measure_growth("short drawn rounds", 30)

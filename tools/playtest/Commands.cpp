@@ -13,6 +13,7 @@
 #include "Rig.h"
 #include "State.h"
 #include "engine/core/WallClock.h"
+#include "engine/storage/UserDefaults.h"
 
 namespace aiora::playtest {
 
@@ -167,6 +168,9 @@ void runLine(const Commands& commands, const std::string& line) {
     if (Director::get().hasEnded()) throw std::runtime_error("the game has been left");
     dispatch(commands, words);
     if (!words.atEnd()) throw std::runtime_error("too many arguments");
+    // Simulated frames are so short that a save would otherwise be told of hundreds of them late. Within a command the
+    // writer keeps its own pace, as on a phone.
+    UserDefaults::get().waitUntilWritten();
 }
 
 }  // namespace

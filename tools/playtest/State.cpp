@@ -74,7 +74,8 @@ Json describe(Rig& rig) {
             {"frames", rig.costs().milliseconds.size()},
             {"draw_calls_max", rig.costs().mostDrawCalls},
             {"frame_ms_p50", percentile(rig.costs().milliseconds, 50)},
-            {"frame_ms_p99", percentile(rig.costs().milliseconds, 99)}};
+            {"frame_ms_p99", percentile(rig.costs().milliseconds, 99)},
+            {"frame_ms_max", percentile(rig.costs().milliseconds, 100)}};
 }
 
 Json fieldOf(Rig& rig, const std::string& name) {

@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/scene/Director.h"
+#include "engine/Engine.h"
 #include "engine/text/Label.h"
 #include "model/SettingsPlayer.h"
 #include "screens/common/SaveNotice.h"
@@ -21,6 +21,9 @@ protected:
         ::mkdir(progress.c_str(), 0700);
     }
     void unblockSaves() { ::rmdir(progress.c_str()); }
+
+    // The writer alone: the notice must learn of the outcome through the frames.
+    static void letTheWriterFinish() { Engine::current()->writer.waitUntilWritten(); }
 
     static Node* notice() { return dynamic_cast<SaveNotice*>(Director::get().getOverlay()); }
 
@@ -58,6 +61,7 @@ TEST_F(SaveNoticeTest, StandsClearOfTheButtonsOfEveryScreenUntilASaveSucceeds) {
 
     blockSaves();
     player()->modifyCoinsAndSave(5);
+    letTheWriterFinish();
     frames(2);
     ASSERT_TRUE(notice());
     EXPECT_EQ(noticeTexts(),
@@ -78,6 +82,7 @@ TEST_F(SaveNoticeTest, StandsClearOfTheButtonsOfEveryScreenUntilASaveSucceeds) {
 
     unblockSaves();
     player()->modifyCoinsAndSave(5);
+    letTheWriterFinish();
     frames(2);
     EXPECT_FALSE(notice());
 }

@@ -1,0 +1,103 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+// The writer's thread, held in the middle of a save until the test lets it go. What is asked meanwhile waits.
+class HeldWriter {
+public:
+    HeldWriter(SaveWriter& writer, const std::string& path) {
+        std::promise<void> entered;
+        writer.save(path, "holding", [&entered, released = release_.get_future().share()](SaveResult) {
+            entered.set_value();
+            released.wait();
+        });
+        entered.get_future().wait();
+    }
+    ~HeldWriter() { letGo(); }
+    HeldWriter(const HeldWriter&) = delete;
+    HeldWriter& operator=(const HeldWriter&) = delete;
+
+    void letGo() {
+        if (!released_) release_.set_value();
+        released_ = true;
+    }
+
+private:
+    std::promise<void> release_;
+    bool released_ = false;
+};
+
+class SaveWriterThreads : public testing_support::EngineFixture {
+protected:
+    static SaveWriter& writer() { return Engine::current()->writer; }
+
+    const std::string progress = dataPath(UserDefaults::kFileName);
+};
+
+TEST_F(SaveWriterThreads, SavesGoOutInOrderAndAWaitingOneTakesTheNewestContent) {
+    std::vector<std::string> told;
+    const auto tell = [&told](std::string what) {
+        return [&told, what = std::move(what)](SaveResult saved) { told.push_back(what + (saved ? "" : " failed")); };
+    };
+    const std::string first = dataPath("first"), second = dataPath("second"), blocked = dataPath("blocked");
+    ::mkdir(blocked.c_str(), 0700);
+    const testing_support::LogRecord log;
+    {
+        const HeldWriter held(writer(), dataPath("held"));
+        writer().save(first, "1", tell("first 1"));
+        writer().save(second, "a", tell("second"));
+        writer().save(blocked, "x", tell("blocked"));
+        writer().save(first, "2", tell("first 2"));
+        writer().save(first, "3", tell("first 3"));
+    }
+    writer().waitUntilWritten();
+
+    EXPECT_EQ(told, (std::vector<std::string>{"first 3", "second", "blocked failed"}));
+    EXPECT_EQ(readFile(first), "3");
+    EXPECT_EQ(readFile(second), "a");
+    EXPECT_EQ(log.count("cannot save " + blocked), 1);
+
+    // Asked while the writer runs free, each file ends with its newest content.
+    for (int i = 0; i < 200; ++i) writer().save(i % 2 ? first : second, std::to_string(i), {});
+    writer().waitUntilWritten();
+    EXPECT_EQ(readFile(first), "199");
+    EXPECT_EQ(readFile(second), "198");
+}
+
+TEST_F(SaveWriterThreads, AFlushLeavesTheDiskToTheWriterAndTheBackgroundWaitsForIt) {
+    UserDefaults& defaults = UserDefaults::get();
+    defaults.setInt("coins", 1);
+    defaults.flush();
+    ASSERT_TRUE(defaults.waitUntilWritten());
+    const auto before = readFile(progress);
+
+    HeldWriter held(writer(), dataPath("other"));
+    for (int coins = 2; coins <= 5; ++coins) {
+        defaults.setInt("coins", coins);
+        defaults.flush();
+    }
+    EXPECT_EQ(readFile(progress), before);
+
+    // Let go only once the main thread has had time to reach its wait; going on without one would read the old file.
+    std::thread letGo([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        held.letGo();
+    });
+    Director::get().enterBackground();
+    const auto after = readFile(progress);
+    letGo.join();
+    restartEngine();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(UserDefaults::get().getInt("coins"), 5);
+}
+
+}  // namespace
+}  // namespace engine
