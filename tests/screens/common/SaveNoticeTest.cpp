@@ -15,8 +15,10 @@ using namespace engine;
 
 class SaveNoticeTest : public testing_support::GameFixture {
 protected:
-    // A folder in place of the progress file, which no save can replace.
+    // A folder in place of the progress file, which no save can replace. A save still on its way would put the file
+    // back between the two steps.
     void blockSaves() {
+        letTheWriterFinish();
         ::unlink(progress.c_str());
         ::mkdir(progress.c_str(), 0700);
     }
