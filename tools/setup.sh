@@ -13,10 +13,14 @@ install_missing_packages() {
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort))
     [ -n "$missing" ] || return 0
 
+    # sudo may only go ahead without asking: a prompt would stop a script, and a refused one would hide what to do.
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Please install, as root: apt-get install" $missing >&2; exit 1; }
-        as_root=(sudo)
+        if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+            echo "Please install, as root: apt-get install" $missing >&2
+            exit 1
+        fi
+        as_root=(sudo -n)
     fi
     echo "Installing:" $missing
     "${as_root[@]}" apt-get update
