@@ -27,10 +27,20 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
+# Warnings fail the build where this is ON: ./test sets it, ./play leaves it.
+warnings_as_errors=OFF
+
+# configure PRESET: once, and again whenever the folder was last configured for the other command's warnings.
+configure() {
+    [ -f "$root/build/$1/build.ninja" ] &&
+        grep -qx "AIORA_WERROR:BOOL=$warnings_as_errors" "$root/build/$1/CMakeCache.txt" ||
+        (cd "$root" && cmake --preset "$1" -DAIORA_WERROR:BOOL="$warnings_as_errors")
+}
+
 # build PRESET [TARGET...]
 build() (
     cd "$root"
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
+    configure "$1" || exit
     cmake --build --preset "$1" ${2:+--target "${@:2}"} 2>&1 | show_build
 )
 
