@@ -6,8 +6,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wnon-virtual-dtor -Werror
-                    -fno-semantic-interposition)
+add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wnon-virtual-dtor -fno-semantic-interposition)
+
+# ./test and CI build with the compiler that the code is kept clean for, and fail on any warning. ./play only shows
+# them, so that a newer compiler's new warnings do not keep anyone from playing.
+option(AIORA_WERROR "Fail the build on any compiler warning" OFF)
+if(AIORA_WERROR)
+    add_compile_options(-Werror)
+endif()
 
 set(AIORA_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(AIORA_SANITIZERS)

@@ -7,6 +7,7 @@ again only when it, a module that it imports or one of its data files has change
 
 import argparse
 import ast
+import fcntl
 import fnmatch
 import hashlib
 import importlib
@@ -23,6 +24,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent
 PACKAGES = ("sounds", "fonts", "pictures", "texts")  # The slowest first, so that no core idles at the end.
 MANIFEST = ".manifest.json"
+LOCK = ".lock"
 
 pending = []  # (module name, job). Workers inherit the list by forking, so a job may hold any closure.
 
@@ -168,6 +170,25 @@ def read_manifest(path):
         return {}
 
 
+def write_manifest(manifest, out_dir):
+    """Whole or not at all, as every output is."""
+    with tempfile.NamedTemporaryFile("w", dir=out_dir, prefix=".manifest-", delete=False) as scratch:
+        json.dump(manifest, scratch, indent=1, sort_keys=True)
+    Path(scratch.name).replace(out_dir / MANIFEST)
+
+
+def wait_for_folder(out_dir):
+    """Every build of the game shares the folder, and two may build at once: the second waits, then finds the first's
+    work done. The lock goes with the process, however it ends."""
+    lock = open(out_dir / LOCK, "a")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        print(f"Waiting for another build of {out_dir}", flush=True)
+        fcntl.flock(lock, fcntl.LOCK_EX)
+    return lock
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out_dir", type=Path, help="where the rendered files go")
@@ -178,13 +199,15 @@ def main():
     started = time.monotonic()
     out_dir = options.out_dir.resolve()
     out_dir.mkdir(parents=True, exist_ok=True)
+    lock = wait_for_folder(out_dir)
     previous = read_manifest(out_dir / MANIFEST)
     manifest, faults = plan(previous, out_dir, options.only)
     remove_undeclared(previous, manifest, out_dir)
     try:
         faults += run_pending(manifest, out_dir, options.jobs)
     finally:
-        (out_dir / MANIFEST).write_text(json.dumps(manifest, indent=1, sort_keys=True))
+        write_manifest(manifest, out_dir)
+        lock.close()
     print(f"Resources: {len(pending)} jobs, {faults} errors, {time.monotonic() - started:.1f} s")
     return 1 if faults else 0
 

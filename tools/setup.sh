@@ -13,20 +13,34 @@ install_missing_packages() {
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort))
     [ -n "$missing" ] || return 0
 
+    # sudo may only go ahead without asking: a prompt would stop a script, and a refused one would hide what to do.
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Please install, as root: apt-get install" $missing >&2; exit 1; }
-        as_root=(sudo)
+        if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+            echo "Please install, as root: apt-get install" $missing >&2
+            exit 1
+        fi
+        as_root=(sudo -n)
     fi
     echo "Installing:" $missing
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
+# Warnings fail the build where this is ON: ./test sets it, ./play leaves it.
+warnings_as_errors=OFF
+
+# configure PRESET: once, and again whenever the folder was last configured for the other command's warnings.
+configure() {
+    [ -f "$root/build/$1/build.ninja" ] &&
+        grep -qx "AIORA_WERROR:BOOL=$warnings_as_errors" "$root/build/$1/CMakeCache.txt" ||
+        (cd "$root" && cmake --preset "$1" -DAIORA_WERROR:BOOL="$warnings_as_errors")
+}
+
 # build PRESET [TARGET...]
 build() (
     cd "$root"
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
+    configure "$1" || exit
     cmake --build --preset "$1" ${2:+--target "${@:2}"} 2>&1 | show_build
 )
 

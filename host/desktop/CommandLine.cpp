@@ -17,15 +17,28 @@ constexpr int kUsageError = 2;
 
 constexpr int kMinWidth = 320, kMinHeight = 240, kMaxSide = 8192;
 
+// Which side is out of bounds, if either; a wrong form is told apart from a wrong size.
+std::string sizeFault(int width, int height) {
+    const auto side = [](const char* name, int value, int least) -> std::string {
+        if (value < least) return fmt::format("the {} {} is too small", name, value);
+        if (value > kMaxSide) return fmt::format("the {} {} is too large", name, value);
+        return {};
+    };
+    std::string fault = side("width", width, kMinWidth);
+    return fault.empty() ? side("height", height, kMinHeight) : fault;
+}
+
 engine::Size parseSize(const std::string& text) {
     std::istringstream stream(text);
     int width = 0, height = 0;
     char by = 0;
     stream >> width >> by >> height;
-    if (!stream || !stream.eof() || (by != 'x' && by != 'X') || width < kMinWidth || height < kMinHeight ||
-        width > kMaxSide || height > kMaxSide) {
-        throw CLI::ValidationError(
-            "--size", fmt::format("must be WxH, from {}x{} to {}x{}", kMinWidth, kMinHeight, kMaxSide, kMaxSide));
+    if (!stream || !stream.eof() || (by != 'x' && by != 'X')) {
+        throw CLI::ValidationError("--size", "must be WxH, such as 1280x720");
+    }
+    if (const std::string fault = sizeFault(width, height); !fault.empty()) {
+        throw CLI::ValidationError("--size", fmt::format("{}: it must be from {}x{} to {}x{}", fault, kMinWidth,
+                                                         kMinHeight, kMaxSide, kMaxSide));
     }
     return {width, height};
 }

@@ -12,8 +12,10 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 touch file
 
 refused --frobnicate aiora --frobnicate
-refused 320x240 aiora --size 319x240
-refused 320x240 aiora --size large
+refused 'width 319 is too small: it must be from 320x240 to 8192x8192' aiora --size 319x240
+refused 'height 8193 is too large' aiora --size 320x8193
+refused 'must be WxH, such as 1280x720' aiora --size large
+refused 'must be WxH' aiora --size 100x100x2
 refused nowhere aiora --assets nowhere
 refused 'data folder' aiora --data file/data
 # A start that fails takes away the folders that it made, and only those.

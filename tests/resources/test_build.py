@@ -1,5 +1,6 @@
 """The resource builder, run on a small source tree of its own."""
 
+import re
 import shutil
 import subprocess
 import sys
@@ -58,6 +59,15 @@ class BuildTest(unittest.TestCase):
         self.write("other.py", writer("renamed.txt"))
         self.build()
         self.assertEqual({path.name for path in self.out.glob("*.txt")}, {"foreign.txt", "renamed.txt"})
+
+    def test_two_builds_at_once_make_each_file_once(self):
+        self.write("other.py", writer("other.txt", "__import__('time').sleep(1) or 'x'"))
+        command = [sys.executable, "-B", self.root / "build.py", self.out]
+        builds = [subprocess.Popen(command, stdout=subprocess.PIPE, text=True) for _ in range(2)]
+        reports = [build.communicate()[0] for build in builds]
+        self.assertEqual([build.returncode for build in builds], [0, 0])
+        self.assertEqual(sorted(int(re.search(r"(\d+) jobs", report)[1]) for report in reports), [0, 2])
+        self.assertEqual((self.out / "deep/greeting.txt").read_text(), "hello Nyx")
 
     def test_a_fault_fails_every_build_but_stops_no_other_job(self):
         for source in ("not python", writer("bad.txt", "1 / 0"), writer("other.txt")):

@@ -63,12 +63,15 @@ TEST_P(EveryCharacter, StandsOnTheArchLaunchesAndHoldsTogether) {
     EXPECT_LT(widestGap, 0.5f);
 }
 
+// The fish, first in the cast, has no arms: its head and tail hold the rope.
+class EveryArmedCharacter : public EveryCharacter {};
+INSTANTIATE_TEST_SUITE_P(Cast, EveryArmedCharacter, testing::Range(1, 12));
+
 // Free arms put out level would swing as pendulums, through a T and back, for as long as the character waits.
-TEST_P(EveryCharacter, WaitsWithItsArmsAtRest) {
+TEST_P(EveryArmedCharacter, WaitsWithItsArmsAtRest) {
     settings()->getCharacterInIndex(GetParam())->buy();
     settings()->setCharacter(GetParam());
-    if (settings()->getCharacterInIndex(GetParam())->getTexture() == "fisu")
-        GTEST_SKIP() << "the fish's arms are its head and tail";
+    ASSERT_NE(settings()->getCharacterInIndex(GetParam())->getTexture(), "fisu");
     begin();
 
     float fastest = 0;
