@@ -144,6 +144,7 @@ void MessageStore::saveToDiskMsgs() {
     std::vector<PlomMsg> kept = messages_;
     kept.insert(kept.end(), setAside_.begin(), setAside_.end());
     std::vector<std::string> records;
+    records.reserve(kept.size());
     for (const PlomMsg& message : kept) records.push_back(serializeMsgToDisk(message));
     file_->setStringForKey(kMessagesKey, join(records, kRecordSeparator));
     file_->setStringForKey(kChecksumKey, getCheckSum(kept));
