@@ -26,6 +26,8 @@ public:
     float getSlidePos() const { return position_; }
     float getSlidePixePos() const { return position_ * spacing_; }
     int getSlideCount() const;
+    // The scale of the slide in the centre, as of activate.
+    float getSelectedScale() const { return selectedScale_; }
     // As of the last update; update(0) refreshes it and the layout.
     int getSelectedSlide() const { return selectedSlide_; }
     void animateToTarget(float target, bool slow, bool flag = false);
