@@ -77,6 +77,7 @@ private:
     void release(const engine::Touch& touch);
     bool isTap(const engine::Touch& touch) const;
     bool tapSlide(const engine::Touch& touch);
+    bool isInSight(int slide) const;
     void settle(float meanStep);
     float lastSlide() const { return static_cast<float>(getSlideCount() - 1); }
 
