@@ -26,6 +26,8 @@ public:
     float getSlidePos() const { return position_; }
     float getSlidePixePos() const { return position_ * spacing_; }
     int getSlideCount() const;
+    // The scale of the slide in the centre, as of activate.
+    float getSelectedScale() const { return selectedScale_; }
     // As of the last update; update(0) refreshes it and the layout.
     int getSelectedSlide() const { return selectedSlide_; }
     void animateToTarget(float target, bool slow, bool flag = false);
@@ -75,6 +77,7 @@ private:
     void release(const engine::Touch& touch);
     bool isTap(const engine::Touch& touch) const;
     bool tapSlide(const engine::Touch& touch);
+    bool isInSight(int slide) const;
     void settle(float meanStep);
     float lastSlide() const { return static_cast<float>(getSlideCount() - 1); }
 

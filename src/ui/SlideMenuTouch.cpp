@@ -74,15 +74,20 @@ bool SlideMenu::isTap(const Touch& touch) const {
 
 bool SlideMenu::tapSlide(const Touch& touch) {
     const auto& slides = getChildren();
-    const auto tapped = std::ranges::find_if(
-        slides, [&](const Node* slide) { return slide->isVisible() && PU::touchInside(slide, touch); });
-    if (tapped == slides.end()) return false;
+    int index = 0;
+    while (index < std::ssize(slides) && !(isInSight(index) && PU::touchInside(slides[index].get(), touch))) ++index;
+    if (index == std::ssize(slides)) return false;
 
-    const auto index = static_cast<int>(tapped - slides.begin());
     animation_.smooth = false;
     animateToTarget(static_cast<float>(index), false);
     if (listener_ && index == selectedSlide_) listener_->slideMenuItemSelected(menuId_, index);
     return true;
+}
+
+// A neighbour that has faded away entirely shows nothing to tap.
+bool SlideMenu::isInSight(int slide) const {
+    if (!getChildren()[slide]->isVisible()) return false;
+    return !fadeOutUnselected_ || std::abs(static_cast<float>(slide) - position_) < 1;
 }
 
 void SlideMenu::settle(float meanStep) {

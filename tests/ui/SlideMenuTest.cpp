@@ -105,6 +105,19 @@ TEST_F(SlideMenuTest, ATapCentresANeighbourAndChoosesTheCentredSlide) {
     EXPECT_THAT(listener.chosen, ElementsAre(1));
 }
 
+// A neighbour that has faded away entirely takes no tap; one that only fades still does.
+TEST_F(SlideMenuTest, ATapOnANeighbourThatFadedAwayFallsOnNothing) {
+    for (const bool fadeOut : {true, false}) {
+        menu->setFadeOutUnselected(fadeOut);
+        menu->setFadeUnselected(!fadeOut);
+        menu->jumpTo(0);
+        tap(kMiddle + Vec2(kSpacing + 40, 0));
+        frames(kFramesToRest);
+        EXPECT_EQ(menu->getSlidePos(), fadeOut ? 0 : 1) << fadeOut;
+    }
+    EXPECT_THAT(listener.chosen, IsEmpty());
+}
+
 TEST_F(SlideMenuTest, AButtonOnASlideKeepsItsTouchAndADisabledCarouselTakesNone) {
     menu->getChildren().front()->addChild(
         PlomButton::create(PU::addNode(nullptr, 0, 0, 10, 10), nullptr, 50, 50, &listener, 41));

@@ -126,6 +126,8 @@ void GameEngine::gameOver() {
     // The freeze for the first shot would hold the countdown up, asking a drowned character to shoot.
     v.secondTutorialTimer = GameEngineVariables::kNotRunning;
     if (v.gameOverCountdown == GameEngineVariables::kNotRunning) v.gameOverCountdown = kGameOverDelay;
+    // The round ends with the fall: a stunt's notice would otherwise stand over the sinking hero until the report.
+    v.gameScene->hideNotices();
 }
 
 void GameEngine::updateGameOverCountdown(float dt) {

@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr int kDropCount = 30;
-constexpr int kFarZ = -31;
+// Behind the lightning's flash, which lights the far rain with the sky; the pillars stand in front of both.
+constexpr int kFarZ = -33;
 constexpr int kNearZ = 50;
 
 }  // namespace

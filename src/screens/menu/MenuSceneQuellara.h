@@ -130,6 +130,7 @@ private:
     void addPetCarousel();
     void addPlayButtons();
     void addLevelCarousel();
+    engine::Rect levelTitleOverCentredCard(const engine::Node& title) const;
     void addLevelButtons();
     void addPageMarkers(SlideMenu* carousel, float inset, bool exactlyCentred);
 
@@ -179,6 +180,8 @@ private:
     SlideMenu* characterMenu_ = nullptr;
     SlideMenu* petMenu_ = nullptr;
     SlideMenu* levelMenu_ = nullptr;
+    // The level screen's title ribbon, in the points of the card in the centre, whose name keeps clear of it.
+    engine::Rect levelTitleOverCard_;
     std::vector<PageMarkers*> pageMarkers_;
     engine::Vec2 playButtonPos_;
     PlomButton* coinButton_ = nullptr;

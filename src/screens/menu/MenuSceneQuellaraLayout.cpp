@@ -54,12 +54,13 @@ void addFrame(SlideMenu* carousel, float inset, MenuButtonId leftArrowId) {
     carousel->getParent()->addChild(make<CarouselArrows>(carousel, leftArrowId), kArrowsZ);
 }
 
-void addTitle(Node* layer, const char* key, Vec2 position, Size box, float anchorX = 0.5f) {
+// Returns the ribbon behind the title.
+const Node* addTitle(Node* layer, const char* key, Vec2 position, Size box, float anchorX = 0.5f) {
     const Node* title = PU::addLabel(layer, Localization::getStr(key), position.x, position.y, box.width, box.height,
                                      anchorX, 0.5f, kTitleZ);
     const auto [width, height] = PU::getSizeInPixels(title);
-    PU::addCappedXBg(layer, "titlebg.png", 56, PU::getCenterX(title), position.y, width + height, 1.2f * height, 0.5f,
-                     0.5f, kTitleBackgroundZ);
+    return PU::addCappedXBg(layer, "titlebg.png", 56, PU::getCenterX(title), position.y, width + height, 1.2f * height,
+                            0.5f, 0.5f, kTitleBackgroundZ);
 }
 
 Node* createSocialFace(Size size, std::string text) {
@@ -188,8 +189,21 @@ void MenuSceneQuellara::addLevelCarousel() {
     levelMenu_->jumpTo(std::min<int>(settings_->getCurrentLevel(), levelMenu_->getSlideCount()) - 1);
 
     addFrame(levelMenu_, 0, kMenuPreviousLevel);
-    addTitle(levelLayer_, "chooselevel", {0.1f * width, 0.9f * height}, {0.42f * width, 0.102f * height}, 0);
+    const Node* title =
+        addTitle(levelLayer_, "chooselevel", {0.1f * width, 0.9f * height}, {0.42f * width, 0.102f * height}, 0);
+    levelTitleOverCard_ = levelTitleOverCentredCard(*title);
     addPageMarkers(levelMenu_, 0, false);
+}
+
+// The ribbon hangs over the top of the frame, where the name of the card in the centre would reach under it.
+Rect MenuSceneQuellara::levelTitleOverCentredCard(const Node& title) const {
+    if (levelMenu_->getSlideCount() == 0) return {};
+    const float scale = levelMenu_->getSelectedScale();
+    const Size card = levelMenu_->getChildren().front()->getContentSize();
+    const Vec2 cardCorner = levelMenu_->getPosition() + Rect({}, levelMenu_->getContentSize()).centre() -
+                            Vec2(card.width, card.height) * (scale / 2);
+    const Rect ribbon = title.getBoundingBox();
+    return {(ribbon.origin - cardCorner) * (1 / scale), Size(ribbon.size.width / scale, ribbon.size.height / scale)};
 }
 
 void MenuSceneQuellara::addLevelButtons() {

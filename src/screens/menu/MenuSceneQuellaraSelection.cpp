@@ -64,7 +64,8 @@ void MenuSceneQuellara::updateLevelMenu() {
         levelMenu_->addChild(createLevelCard(*level, {.listener = this,
                                                       .leaderboardButtonId = kMenuFirstLeaderboard + card,
                                                       .kidsMode = kidsModeShown_,
-                                                      .pointedOut = pointedOutLevel_ == card}));
+                                                      .pointedOut = pointedOutLevel_ == card,
+                                                      .screenTitle = levelTitleOverCard_}));
     }
     levelMenu_->update(0);
 }

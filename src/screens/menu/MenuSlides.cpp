@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "model/Character.h"
 #include "model/LevelItem.h"
 #include "model/Pet.h"
@@ -43,12 +44,27 @@ Node* addLeaderboardButton(Node* card, const LevelCardOptions& options) {
                           options.leaderboardButtonId);
 }
 
-// The name is centred on the card's top edge, and stops short of the trophy at its right end.
-void addLevelName(Node* card, const std::string& name, const Node* trophy) {
+// How far the marks over capitals reach above the label's lines, in its own points.
+float reachAboveLines(const BitmapLabel& label) {
+    const TextLayout& layout = label.getLayout();
+    float top = layout.size.height;
+    for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) top = std::max(top, glyph.place.maxY());
+    return top - layout.size.height;
+}
+
+// The name is centred on the card's top edge, and stops short of the trophy at its right end. Where the screen's
+// title hangs over the card above the name, the name comes down until it stands clear below it, marks and all.
+void addLevelName(Node* card, const std::string& name, const Node* trophy, const Rect& screenTitle) {
     const auto [w, h] = card->getContentSize();
     const float trophyLeft = trophy->getPositionX() - PU::getW(trophy) / 2;
-    const float width = std::min(0.8f * w, 2 * (trophyLeft - w / 2) - kNameGap * w);
-    PU::addLabelCentered(card, name, w / 2, h, width, 0.36f * h, 0.5f, 0.5f, kCaptionZ);
+    const float width = std::min(0.8f * w, 2 * (trophyLeft - kNameGap * w - w / 2));
+    BitmapLabel* label = PU::addLabelCentered(card, name, w / 2, h, width, 0.36f * h, 0.5f, 0.5f, kCaptionZ);
+    if (screenTitle.size.width <= 0) return;
+
+    const float left = w / 2 - PU::getW(label) / 2;
+    if (left >= screenTitle.maxX() + kNameGap * w) return;
+    const float inkOverCentre = label->getScale() * (label->getContentSize().height / 2 + reachAboveLines(*label));
+    label->setPositionY(std::min(h, screenTitle.minY() - kNameGap * h - inkOverCentre));
 }
 
 void createScoreBar(Node* card, const LevelItem& level) {
@@ -59,7 +75,8 @@ void createScoreBar(Node* card, const LevelItem& level) {
                                     .grow = false,
                                     .showCounter = false,
                                     .showOwnMarker = level.isUnlocked(),
-                                    .showLevelIcon = level.isUnlocked()};
+                                    .showLevelIcon = level.isUnlocked(),
+                                    .endsAtScreenEdge = false};
     ScoreBar* bar = ScoreBar::create(*friends, level.getHighscore(), level.getLevelId(), w, 0.8f * h, options);
     card->addChild(bar)->setPosition(w / 2, 0);
     bar->addHighScoreReachedText();
@@ -111,7 +128,7 @@ Node* createLevelCard(const LevelItem& level, const LevelCardOptions& options) {
     Sprite* card = Sprite::create(fmt::format("level{}/level_menu.jpg", static_cast<int>(level.getLevelId())));
     const auto [w, h] = card->getContentSize();
     const Node* trophy = addLeaderboardButton(card, options);
-    addLevelName(card, level.getName(), trophy);
+    addLevelName(card, level.getName(), trophy, options.screenTitle);
     if (!options.kidsMode && !level.isUnlocked()) {
         rockForever(PU::addSprite(card, "lock.png", 0.1f * w, 0.7f * h, 0.4f, 0.6f, 0.65f, 0.8f), -20);
     }

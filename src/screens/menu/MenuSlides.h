@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -23,6 +25,9 @@ struct LevelCardOptions {
     // Kids play any level and are not compared with anybody: no lock and no score bar.
     bool kidsMode;
     bool pointedOut;
+    // The screen's title where it hangs over the card in the centre, in the card's points: the level's name keeps
+    // clear of it. Empty where nothing hangs over the card.
+    engine::Rect screenTitle;
 };
 
 engine::Node* createLevelCard(const LevelItem& level, const LevelCardOptions& options);

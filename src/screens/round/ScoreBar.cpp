@@ -173,12 +173,12 @@ void ScoreBar::showScore(int score) {
         nextTarget_ = settings().getNextTargetDistanceWithLevel(level_);
         heart_->setPositionX(markerX(std::min(fractionOf(nextTarget_), kFurthestHeart), iconSize()));
     }
-    if (ownMarker_) ownMarker_->setPositionX(markerX(fractionOf(score), iconSize()));
+    if (ownMarker_) ownMarker_->setPositionX(markerX(shownFraction(score), iconSize()));
     if (counter_) {
         counter_->setString(fmt::format("{:03}", score));
         placeCounter();
     }
-    fill_->setScaleX(fractionOf(score) * fillScaleX_);
+    fill_->setScaleX(shownFraction(score) * fillScaleX_);
 }
 
 // The counter keeps to the bar's width at its end, and rises over the larger level picture while it passes that.
@@ -197,12 +197,19 @@ float ScoreBar::fractionOf(int score) const {
     return static_cast<float>(score) / maximum_;
 }
 
+// A bar that does not grow stops the fill and the player's marker at its end, where a best far past the end would
+// otherwise run out of the card.
+float ScoreBar::shownFraction(int score) const {
+    return options_.grow ? fractionOf(score) : std::min(fractionOf(score), 1.0f);
+}
+
 float ScoreBar::xAt(float fraction) const {
     return ((1 - kFillFraction) / 2 + fraction * kFillFraction) * getContentSize().width;
 }
 
-// A marker near the end stays whole on the bar, which ends at the edge of the screen in a round.
+// A marker near the end of a round's bar stays whole on it.
 float ScoreBar::markerX(float fraction, float size) const {
+    if (!options_.endsAtScreenEdge) return xAt(fraction);
     return std::min(xAt(fraction), getContentSize().width - size / 2);
 }
 

@@ -32,6 +32,9 @@ public:
         bool showCounter = true;
         bool showOwnMarker = true;
         bool showLevelIcon = true;
+        // A round's bar ends at the screen's edge, which would cut the markers at its end, so there they keep to the
+        // bar. A card's bar ends at the card's edge, and its markers stand on their scores whatever they overhang.
+        bool endsAtScreenEdge = true;
     };
 
     // The bar copies what it needs of the list, which may be freed at once.
@@ -62,6 +65,7 @@ private:
     void showScore(int score);
     void placeCounter();
     float fractionOf(int score) const;
+    float shownFraction(int score) const;
     float xAt(float fraction) const;
     float markerX(float fraction, float size) const;
     float iconSize() const;

@@ -58,6 +58,30 @@ protected:
         EXPECT_EQ(player()->getLevelItem(LEVEL_1)->getHighscore(), round->getScore());
     }
 
+    // A flip in the air and the next target, as a round shows them.
+    void showStuntNotices() {
+        moveTo({50, 900});
+        SwingBonusEngine* bonuses = round->getSwingEngine();
+        bonuses->playerStartsFlying();
+        b2Body* body = character()->getBody();
+        body->SetTransform(body->GetPosition(), body->GetAngle() - 7.1f);
+        bonuses->update(3.1f);
+        scene->showNextTargetDistanceAndRewardLabel(false, -1);
+        frames(20);
+        for (const std::string& notice : stuntNotices()) ASSERT_TRUE(shows(notice)) << notice;
+        ASSERT_TRUE(std::ranges::any_of(scene->listFrontToBack(), isFlipNotice));
+    }
+
+    void expectNoStuntNotices() {
+        for (const std::string& notice : stuntNotices()) EXPECT_FALSE(shows(notice)) << notice;
+        EXPECT_FALSE(std::ranges::any_of(scene->listFrontToBack(), isFlipNotice));
+    }
+
+    std::vector<std::string> stuntNotices() const {
+        return {Localization::getStr("airbonus"),
+                Localization::getStr("nexttargetscore") + " " + std::to_string(settings()->getNextTargetDistance())};
+    }
+
     void backgroundAndBack() {
         Director::get().enterBackground();
         Director::get().enterForeground();
@@ -208,33 +232,30 @@ TEST_F(GameSceneTest, TheNextTargetIsNoLongerNamedOnceThePausePanelOpens) {
     EXPECT_FALSE(shows(target));
 }
 
-// Frozen under an offer, a stunt's notice would stand over its words and its close button until the round goes on.
+// Frozen under an offer or the report, a stunt's notice would stand over their words and buttons.
 TEST_F(GameSceneTest, TheNoticesOfAStuntAreClearedWhenAnOfferOpens) {
     beginAsVeteran(1000);
-    const std::vector notices{
-        Localization::getStr("airbonus"),
-        Localization::getStr("nexttargetscore") + " " + std::to_string(settings()->getNextTargetDistance())};
     const std::vector<std::pair<std::function<void()>, int>> offers{
         {[this] { scene->buyMoreRopes(); }, GameTimers::kDeclineRopes},
         {[this] { scene->showBuyAirbagDialog(0); }, GameTimers::kDeclineContinue}};
     for (const auto& [offer, decline] : offers) {
-        moveTo({50, 900});
-        SwingBonusEngine* bonuses = round->getSwingEngine();
-        bonuses->playerStartsFlying();
-        b2Body* body = character()->getBody();
-        body->SetTransform(body->GetPosition(), body->GetAngle() - 7.1f);
-        bonuses->update(3.1f);
-        scene->showNextTargetDistanceAndRewardLabel(false, -1);
-        frames(20);
-        for (const std::string& notice : notices) ASSERT_TRUE(shows(notice)) << notice;
-        ASSERT_TRUE(std::ranges::any_of(scene->listFrontToBack(), isFlipNotice));
-
+        showStuntNotices();
         offer();
         frames(2);
-        for (const std::string& notice : notices) EXPECT_FALSE(shows(notice)) << notice;
-        EXPECT_FALSE(std::ranges::any_of(scene->listFrontToBack(), isFlipNotice));
+        expectNoStuntNotices();
         press(decline);
     }
+}
+
+// A new player is offered nothing, so the round ends with the fall, and the notices go with it.
+TEST_F(GameSceneTest, TheNoticesOfAStuntAreClearedWhenTheRoundEnds) {
+    begin();
+    launch();
+    showStuntNotices();
+    fallAt(100);
+    ASSERT_EQ(round->getGameState(), GAME_STATE_DEAD);
+    frames(2);
+    expectNoStuntNotices();
 }
 
 TEST_F(GameSceneTest, TheCoinOffersTakeTheContinueOfferOutOfSightUntilTheyClose) {

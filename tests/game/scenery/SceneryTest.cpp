@@ -92,6 +92,13 @@ TEST_F(SceneryTest, LightningTurnsThePillarsDarkAndLeavesNoTrace) {
             EXPECT_GT(object->getSprite()->getZOrder(), flash);
         }
     }
+    // The far rain lights with the sky; the near rain falls in front of everything.
+    for (const Sprite* drop : visibleSprites("level3/rain.png")) {
+        if (drop->getZOrder() < 0) {
+            EXPECT_LT(drop->getZOrder(), flash);
+        }
+    }
+    ASSERT_FALSE(visibleSprites("level3/rain.png").empty());
 
     frames(38);
     EXPECT_EQ(stone->getColor(), engine::kWhite);

@@ -4,9 +4,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "game/round/TutorialHandler.h"
 #include "model/Character.h"
 #include "model/ConsumableItem.h"
+#include "model/LevelItem.h"
 #include "model/LivesHandler.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/BuyComplete.h"
@@ -18,6 +20,7 @@
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
 #include "ui/LoadingScene.h"
+#include "ui/Localization.h"
 #include "ui/PlomButton.h"
 #include "ui/PlomDialog.h"
 #include "ui/SlideMenu.h"
@@ -193,6 +196,79 @@ TEST_F(MenuSceneQuellaraTest, TheArrowsMoveTheirCarouselsAtEverySize) {
         goToLevels();
         EXPECT_EQ(click(kMenuNextLevel, 6), 4);
         EXPECT_EQ(click(kMenuPreviousLevel, 1), 3);
+    }
+}
+
+// What the glyphs of a label cover on the screen, marks over capitals and all.
+Rect inkOnScreen(const BitmapLabel& label) {
+    const TextLayout& layout = label.getLayout();
+    Rect ink = layout.glyphs.front().place;
+    for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
+        const float top = std::max(ink.maxY(), glyph.place.maxY()), right = std::max(ink.maxX(), glyph.place.maxX());
+        ink.origin = {std::min(ink.minX(), glyph.place.minX()), std::min(ink.minY(), glyph.place.minY())};
+        ink.size = {right - ink.minX(), top - ink.minY()};
+    }
+    return label.getTransformToWorld().apply(ink);
+}
+
+Rect onScreen(const Node& node) {
+    return node.getParent()->getTransformToWorld().apply(node.getBoundingBox());
+}
+
+// A button's picture is centred on its origin.
+Rect pictureOnScreen(const Node& button) {
+    const Size size = button.getContentSize();
+    return button.getTransformToWorld().apply(Rect(Vec2(-size.width / 2, -size.height / 2), size));
+}
+
+const BitmapLabel* labelInSight(std::string_view text) {
+    const BitmapLabel* found = nullptr;
+    for (Node* node : Director::get().getRunningScene()->listFrontToBack()) {
+        const auto* label = dynamic_cast<const BitmapLabel*>(node);
+        if (label && label->getString() == text && label->isVisibleWithAncestors() && label->getOpacity() > 0) {
+            found = label;
+        }
+    }
+    return found;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// The name of the card in the centre stands whole, clear of the screen's title ribbon and of its trophy.
+TEST_F(MenuSceneQuellaraTest, ALevelsNameKeepsClearOfTheRibbonAndTheTrophy) {
+    for (const LanguageType language : {LANGUAGE_ENGLISH, LANGUAGE_GERMAN, LANGUAGE_FRENCH, LANGUAGE_FINNISH,
+                                        LANGUAGE_SPANISH, LANGUAGE_ITALIAN, LANGUAGE_PORTUGUESE}) {
+        for (const Size window : {Size(1280, 720), Size(1024, 768), Size(480, 320), Size(2560, 1080)}) {
+            SCOPED_TRACE(testing::Message() << language << " at " << window.width);
+            Localization::setLanguage(language);
+            restart(window);
+            skipTutorial();
+            launchMenu();
+            goToLevels();
+            const BitmapLabel* title = labelInSight(Localization::getStr("chooselevel"));
+            ASSERT_TRUE(title);
+            const Node* ribbon = nullptr;
+            for (const Node* node : title->getParent()->getChildren()) {
+                if (node->getZOrder() == title->getZOrder() - 1 &&
+                    node->getBoundingBox().contains(title->getPosition()))
+                    ribbon = node;
+            }
+            ASSERT_TRUE(ribbon);
+
+            const auto& levels = player()->getPlayableLevels();
+            for (std::size_t card = 0; card < levels.size(); ++card) {
+                shown<SlideMenu>()->jumpTo(static_cast<int>(card));
+                frames(2);
+                const BitmapLabel* name = labelInSight(levels[card]->getName());
+                ASSERT_TRUE(name) << card;
+                EXPECT_FALSE(overlap(inkOnScreen(*name), onScreen(*ribbon))) << card;
+                EXPECT_FALSE(overlap(inkOnScreen(*name),
+                                     pictureOnScreen(*findButton(kMenuFirstLeaderboard + static_cast<int>(card)))))
+                    << card;
+            }
+        }
     }
 }
 

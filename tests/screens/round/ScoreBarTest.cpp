@@ -62,6 +62,19 @@ TEST_F(ScoreBarTest, AStillBarKeepsItsLength) {
     EXPECT_EQ(bar->getMaximum(), end);
 }
 
+// A level card's bar: a best far past its end fills it and no more, and the next level's picture stands on its score
+// though it overhangs the card.
+TEST_F(ScoreBarTest, ACardsBarEndsItsFillAndMarkerAtItsEndAndKeepsThePicturesOnTheirScores) {
+    ScoreBar* bar = addBar(
+        {.showHeart = false, .maximumRatio = 1.05f, .grow = false, .showCounter = false, .endsAtScreenEdge = false});
+    bar->updateScoreBar(5000000, false);
+
+    const engine::Node* fill = marker(bar, 2);
+    EXPECT_NEAR(fill->getPositionX() + fill->getContentSize().width * fill->getScaleX(), 0.9925f * 400, 0.01f);
+    EXPECT_NEAR(markerAt(bar, 100), 1, 1e-4);
+    EXPECT_NEAR(markerAt(bar, 99), 1 / 1.05f, 1e-4);
+}
+
 TEST_F(ScoreBarTest, TheCounterShowsTheLiveScoreWithAtLeastThreeDigits) {
     ScoreBar* bar = addBar();
     bar->updateScoreBar(7, false);
