@@ -126,15 +126,15 @@ def speech_balloon():
 
 
 def task_plaque():
-    """A pediment over the slot, 368 by 62, that the game fills in thirds. The plinth and its rim end a little above
-    the picture's foot, which stands on the screen's bottom edge, so that no screen cuts them."""
+    """A pediment over the slot, 368 by 62, that the game fills in thirds. The plinth's rim goes on under the slot as it
+    does beside it, down to the picture's foot: the game stands the foot a little above the screen's edge."""
     slot = box(72, 58.5, 368, 62, 3)
     branch = place(laurel(62, 104, 204, 4, 28), 92, 62)
     return group(
         mirrored(branch, 256), cel(polygon("256,12 452,52 60,52", 6), MARBLE, depth=3),
         fill(polygon("256,21 386,47 126,47", 3), TERRACOTTA), cel(star(256, 33, 15, 7.5, radius=2), GOLD, depth=2,
                                                                   outline=2),
-        cel(box(62, 50, 388, 73.5, 8), MARBLE, depth=3, outline=2), outlined(slot, linear(ABYSS, DEEP), 2.5),
+        cel(box(62, 50, 388, 76, 8), MARBLE, depth=3, outline=2), outlined(slot, linear(ABYSS, DEEP), 2.5),
     )
 
 

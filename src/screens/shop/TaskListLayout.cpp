@@ -29,6 +29,9 @@ constexpr int kTasksPerSet = 3;
 constexpr float kRowHeight = 0.16f;
 constexpr float kGap = 0.02f;
 
+// How far the task plaque stands above the panel's bottom edge, in its own heights.
+constexpr float kPlaqueFoot = 4.0f / 128;
+
 constexpr Color kRewardFlash{50, 255, 50};
 // The laurel green of the part of the plaque that is done.
 constexpr Color kProgressTint{110, 185, 95};
@@ -148,12 +151,15 @@ PlomButton* TaskList::addSkipButton(int row, float y) {
 
 void TaskList::addProgress() {
     const float centre = getContentSize().width / 2;
-    const Sprite* frame = PU::addSprite(content_, "taskprogress.png", centre, 0, 0.7f, 0.25f, 0.5f, 0);
+    Sprite* frame = PU::addSprite(content_, "taskprogress.png", centre, 0, 0.7f, 0.25f, 0.5f, 0);
+    // The plinth is painted down to the picture's foot; standing on the screen's very edge, it would look cut off.
+    const float foot = PU::getH(frame) * kPlaqueFoot;
+    frame->setPositionY(foot);
 
     // The groove of the frame's 512 x 128 picture.
     const float width = PU::getW(frame) * 368 / 512;
     const float height = PU::getH(frame) * 62 / 128;
-    const float bottom = height * 15.5f / 128;
+    const float bottom = foot + height * 15.5f / 128;
 
     const auto done = std::ranges::count_if(tasks_, isDone);
     if (done > 0) {

@@ -1,4 +1,7 @@
 #include "app/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "screens/shop/ShopMenu.h"
@@ -9,6 +12,8 @@
 
 namespace aiora {
 namespace {
+
+using namespace engine;
 
 enum ButtonId { kClose = 0, kPlay = 1, kSkipFirstTask = 2, kConfirmSkip = 5, kFirstRow = 8 };
 
@@ -65,6 +70,37 @@ TEST_F(TaskListTest, TheLastRewardOfTheGameLeavesTheWayIntoTheRoundOpen) {
         press(kClose);
     }
     EXPECT_TRUE(tasks->allTasksInWholeGameCompleted());
+}
+
+// What the plaque under the rows covers on the screen; empty when it is not shown.
+Rect plaqueOnScreen() {
+    const Texture* plaque = TextureCache::get().load("taskprogress.png");
+    for (const Node* node : Director::get().getRunningScene()->listFrontToBack()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->getTexture() == plaque && sprite->isVisibleWithAncestors()) {
+            return sprite->getParent()->getTransformToWorld().apply(sprite->getBoundingBox());
+        }
+    }
+    return {};
+}
+
+// Its plinth is painted down to the picture's foot, so the foot must stand clear of the screen's bottom edge, or the
+// plinth looks cut off.
+TEST_F(TaskListTest, ThePlaqueStandsWholeAboveTheScreensEdgeAtEverySize) {
+    for (const Size window : {Size(480, 320), Size(800, 480), Size(1280, 720), Size(1024, 768), Size(2560, 1080)}) {
+        SCOPED_TRACE(window.width);
+        restart(window);
+        skipTutorial();
+        launchMenu()->showTaskList();
+        frames();
+        const Rect plaque = plaqueOnScreen();
+        const Size screen = Director::get().getWinSize();
+        ASSERT_GT(plaque.size.height, 0);
+        EXPECT_GE(plaque.minY(), 0.02f * plaque.size.height);
+        EXPECT_LE(plaque.maxY(), screen.height);
+        EXPECT_GE(plaque.minX(), 0);
+        EXPECT_LE(plaque.maxX(), screen.width);
+    }
 }
 
 }  // namespace
