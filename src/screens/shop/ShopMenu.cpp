@@ -114,7 +114,9 @@ void ShopMenu::update(float dt) {
         shownCoins_ = settings_->getCoinsNew();
     }
 
-    if (coinOffers_ || taskList_ || scoreList_) {
+    // A dialog's title ribbon rises above the dialog, up to the counters top left, which step aside meanwhile.
+    const bool dialogOpen = dialog_ && !dialog_->isClosing();
+    if (coinOffers_ || taskList_ || scoreList_ || dialogOpen) {
         lifeTimer_->hide();
     } else {
         lifeTimer_->show();

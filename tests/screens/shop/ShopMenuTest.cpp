@@ -19,6 +19,7 @@ enum ButtonId {
     kAirbagToggle = 5544,
     kStartBoostToggle = 5545,
     kLives = 5555,
+    kMessages = 6666,
     kRopeTile = 8000,
     kBuyRope = 8004,
     kTutorialOk = 8011,
@@ -92,6 +93,19 @@ TEST_F(ShopMenuTest, AnUpgradeDialogWaitsUnderTheCoinOffers) {
     EXPECT_EQ(rope->getItemLevel(), level + 1);
     EXPECT_EQ(player()->getCoins(), 0);
     EXPECT_TRUE(shop->plomButtonPressable(kPlay));
+}
+
+// A dialog's title ribbon would cover them.
+TEST_F(ShopMenuTest, TheCountersTopLeftStepAsideWhileADialogIsOpen) {
+    openShop(5000);
+    press(kRopeTile);
+    frames();
+    EXPECT_EQ(findButton(kLives), nullptr);
+    EXPECT_EQ(findButton(kMessages), nullptr);
+    backKey();
+    frames();
+    EXPECT_NE(findButton(kLives), nullptr);
+    EXPECT_NE(findButton(kMessages), nullptr);
 }
 
 TEST_F(ShopMenuTest, WithoutLivesPlayOffersTheReload) {
