@@ -22,6 +22,24 @@ namespace {
 
 constexpr char kSelectedLevelKey[] = "settings_selected_level";
 
+// Of the window's height: as high as the lives and the messages top left.
+constexpr float kCoinCounterHeight = 0.11f;
+// In the plate's heights, and in the pixels of its picture.
+constexpr float kCoinPlateSideMargin = 0.25f;
+constexpr int kCoinPlateCapWidth = 28;
+
+// The coins stand on a dark plate, as the lives and the messages do, so that they read over any frame or scenery
+// that reaches the corner.
+Node* onCoinPlate(BitmapLabel* label, float height) {
+    const Size size(PU::getW(label) + 2 * kCoinPlateSideMargin * height, height);
+    Node* counter = PU::addNode(nullptr, 0, 0, size.width, size.height);
+    PU::addCappedXBg(counter, "shopmenu/sydan_tausta.png", kCoinPlateCapWidth, size.width / 2, size.height / 2,
+                     size.width, size.height);
+    label->setPosition(size.width / 2, size.height / 2);
+    counter->addChild(label, 1);
+    return counter;
+}
+
 struct Line {
     int slope;
     int offset;
@@ -135,10 +153,11 @@ std::string Settings::getCoinString(bool forCoinButton) const {
 PlomButton* Settings::getGMCCoinLabel(IPlomButtonListener* listener, int id) const {
     const Size window = winSize();
     auto* label = BitmapLabel::create(getCoinString(true), PU::getDefaultFont(), 0, TextAlignment::Right);
-    PU::scaleNodeMaxSize(label, 0.26f * window.width, 0.11f * window.height);
+    PU::scaleNodeMaxSize(label, 0.26f * window.width, kCoinCounterHeight * window.height);
 
-    auto* button = PlomButton::create(label, nullptr, window.width - PU::getW(label) / 2,
-                                      window.height - 0.055f * window.height, listener, id);
+    Node* counter = onCoinPlate(label, kCoinCounterHeight * window.height);
+    auto* button = PlomButton::create(counter, nullptr, window.width - PU::getW(counter) / 2,
+                                      window.height - PU::getH(counter) / 2, listener, id);
     button->setSelectedScale(1.05f);
     return button;
 }

@@ -114,10 +114,20 @@ bool PlomButton::isLive() {
            (!listener_ || listener_->plomButtonPressable(identifier_));
 }
 
-bool PlomButton::contains(const Touch& touch) const {
+Rect PlomButton::pictureArea() const {
     const auto [width, height] = getContentSize();
+    return {-width / 2, -height / 2, width, height};
+}
+
+Rect PlomButton::getPictureBox() const {
+    return getTransformToParent().apply(pictureArea());
+}
+
+bool PlomButton::contains(const Touch& touch) const {
+    const Rect picture = pictureArea();
     const auto [left, top, right, bottom] = touchMargins_;
-    const Rect area(-width / 2 - left, -height / 2 - bottom, width + left + right, height + bottom + top);
+    const Rect area(picture.minX() - left, picture.minY() - bottom, picture.size.width + left + right,
+                    picture.size.height + bottom + top);
     return area.contains(convertToNodeSpace(touch.location));
 }
 

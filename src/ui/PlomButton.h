@@ -42,6 +42,8 @@ public:
 
     // Whether a touch there lands on the button, its paddings included.
     bool contains(const engine::Touch& touch) const;
+    // Where its picture is drawn in its parent: around its position, where the bounding box lies above and right.
+    engine::Rect getPictureBox() const;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -53,6 +55,7 @@ private:
     };
 
     engine::Node* addImage(engine::Node* image);
+    engine::Rect pictureArea() const;
     void showLook(bool selected);
     void setPressed(bool pressed);
     bool isLive();

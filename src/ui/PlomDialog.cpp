@@ -1,6 +1,7 @@
 #include "ui/PlomDialog.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/scene/Director.h"
@@ -54,13 +55,15 @@ constexpr BodyLayout kBodyBesideThumb{0.53f, 0.68f, TextAlignment::Left, {0, 0.5
 constexpr BodyLayout kBodyBelowThumb{0.8f, 0.25f, TextAlignment::Centre, {0.5f, 0.5f}, {0.5f, 0.26f}};
 
 // Step by step, since the text wraps anew at every scale. Only the height counts: a text too long for the smallest
-// step is left to overflow.
-void shrinkToFit(PlomLabel& label, float maxHeight) {
+// step is left to overflow. The threshold weighs the lines as the label reckons them, one more than a centred text
+// has; the room between the title and the buttons weighs the lines that are drawn.
+void shrinkToFit(PlomLabel& label, float threshold, float room) {
     constexpr int kMaxSteps = 18;
     const float unit = winSize().height / 800;
+    const auto tooHigh = [&] { return label.getRealH() >= threshold || PU::getH(&label) >= room; };
     float factor = 1.4f;
     label.setScale(factor * unit);
-    for (int step = 0; step < kMaxSteps && label.getRealH() >= maxHeight; ++step) {
+    for (int step = 0; step < kMaxSteps && tooHigh(); ++step) {
         factor -= 0.07f;
         label.setScale(factor * unit);
     }
@@ -156,8 +159,8 @@ void PlomDialog::rebuildBody() {
     v.body = label;
     if (!label) return;
     // The body under a big picture has its own small threshold; one in the middle could reach the title and buttons.
-    const float threshold = layout.maxHeight * height;
-    shrinkToFit(*label, v.bigThumb ? threshold : std::min(threshold, roomForBody(layout.position.y * height)));
+    const float room = v.bigThumb ? std::numeric_limits<float>::infinity() : roomForBody(layout.position.y * height);
+    shrinkToFit(*label, layout.maxHeight * height, room);
     label->setAnchorPoint(layout.anchor);
     label->setPosition(layout.position.x * width, layout.position.y * height);
     addChild(label);
@@ -170,7 +173,7 @@ float PlomDialog::roomForBody(float centreY) const {
     float top = getContentSize().height;
     float bottom = 0;
     if (v.titleBackground) top = v.titleBackground->getBoundingBox().minY();
-    for (const PlomButton* button : v.rowButtons) bottom = std::max(bottom, button->getBoundingBox().maxY());
+    for (const PlomButton* button : v.rowButtons) bottom = std::max(bottom, button->getPictureBox().maxY());
     return 2 * (std::min(top - centreY, centreY - bottom) - margin);
 }
 

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefaults.h"
+#include "engine/text/BitmapLabel.h"
 #include "game/round/GameScene.h"
 #include "model/Character.h"
 #include "model/LivesHandler.h"
@@ -12,6 +13,7 @@
 #include "model/SettingsPlayer.h"
 #include "model/ShopItem.h"
 #include "support/GameFixture.h"
+#include "ui/PlomButton.h"
 
 namespace aiora {
 namespace {
@@ -97,6 +99,26 @@ TEST_F(Hub, EachTargetDistancePaysALifeAndMovesTheNextAway) {
     }
     player()->getShopItem(SHOPITEM_TARGET_MULTIPLIER_LEVEL_5)->setLevel(9999, true);
     EXPECT_EQ(settings()->calculateNewTargetDistance(), std::numeric_limits<int>::max());
+}
+
+// The coins read over any frame that reaches the corner, however many there are.
+TEST_F(Hub, TheCoinCounterStandsOnItsPlateInTheTopRightCorner) {
+    for (const int coins : {0, 987654321}) {
+        settings()->modifyCoinsAndSave(coins - settings()->getCoinsNew());
+        const engine::Ref<PlomButton> counter = settings()->getGMCCoinLabel(nullptr, 30);
+        const engine::Rect plate = counter->getPictureBox();
+        EXPECT_NEAR(plate.maxX(), kWindow.width, 0.5f) << coins;
+        EXPECT_NEAR(plate.maxY(), kWindow.height, 0.5f) << coins;
+
+        const engine::Node* coinsOnPlate = counter->getBgNode();
+        const engine::BitmapLabel* label = nullptr;
+        for (const engine::Node* child : coinsOnPlate->getChildren())
+            if (!label) label = dynamic_cast<const engine::BitmapLabel*>(child);
+        ASSERT_NE(label, nullptr);
+        const engine::Rect text = label->getBoundingBox();
+        EXPECT_GT(text.minX(), 0.1f * plate.size.height) << coins;
+        EXPECT_LT(text.maxX(), coinsOnPlate->getContentSize().width - 0.1f * plate.size.height) << coins;
+    }
 }
 
 TEST_F(Hub, CountersWrap) {

@@ -42,6 +42,30 @@ back
 expect texts has Choose your hero
 PLAY
 
+# So do the level screen's achievements and each card's leaderboard, which would otherwise start a sign-in that
+# never comes.
+play --offline <<'PLAY'
+set tutorial done
+frames 2
+press 1
+frames 70
+press 8
+expect texts has You are playing offline.
+back
+expect texts lacks You are playing offline.
+press 41
+expect texts has You are playing offline.
+back
+expect texts has Choose a level
+press 2
+frames 200
+press 8888
+expect texts has You are playing offline.
+back
+expect texts lacks You are playing offline.
+expect buttons has 8888
+PLAY
+
 # In the shop's inbox, a message of a kind this version cannot read.
 play --sandbox <<'PLAY'
 frames 2

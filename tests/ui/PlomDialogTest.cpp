@@ -128,9 +128,26 @@ TEST_F(PlomDialogTest, ABodyBesideItsPictureKeepsClearOfTheTitleAndTheButtons) {
 
         const Rect body = bodyOf(dialog)->getBoundingBox();
         EXPECT_LT(body.maxY(), title->getBoundingBox().minY() - 0.1f * PU::getH(title)) << bodyFirst;
-        EXPECT_GT(body.minY(), button->getBoundingBox().maxY()) << bodyFirst;
+        EXPECT_GT(body.minY(), button->getPictureBox().maxY()) << bodyFirst;
         dialog->closeThisOrChildDialog();
     }
+}
+
+// A button's picture is centred on its position, half a button below the top of its bounding box, and a centred
+// body draws one line fewer than its real height counts: this question has all the room it needs at full size.
+TEST_F(PlomDialogTest, ABodyWithRoomBetweenTheTitleAndTheButtonsKeepsItsFullSize) {
+    PlomDialog* dialog = PlomDialog::create(host, nullptr, {0.8f, 0.8f});
+    const Node* ribbon = dialog->setTitle("Leaving already?");
+    const PlomButton* button = dialog->addTextButton("Yes", 1);
+    dialog->addTextButton("No", 2);
+    dialog->setBody("Do you want to quit the game?");
+
+    const PlomLabel* body = bodyOf(dialog);
+    EXPECT_FLOAT_EQ(body->getScale(), 1.4f * kWindow.height / 800);
+    const Rect picture = button->getPictureBox();
+    EXPECT_NEAR(picture.centre().y, button->getPositionY(), 0.01f);
+    EXPECT_GT(body->getBoundingBox().minY(), picture.maxY());
+    EXPECT_LT(body->getBoundingBox().maxY(), ribbon->getBoundingBox().minY());
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ def rosette(x, y, radius):
 
 
 def dialog():
-    """A marble frame with a meander, round a deep blue field. 1024 by 600. Its top right corner is plain, because
-    the coin counter stands there over any frame that reaches the top of the screen."""
+    """A marble frame with a meander, round a deep blue field. 1024 by 600, with a rosette in each corner."""
     field = box(38, 38, 948, 524, 10)
     sides = place(meander(0, 0, 504, 16, TERRACOTTA, 3), 29, 48, angle=90)
     return group(
@@ -34,7 +33,7 @@ def dialog():
         outlined(field, SEA_GLOW, 3),
         clip(field, wreath(512, 300, 190, 0.06), line(field, ABYSS, 16, opacity=0.35)),
         line(box(49, 49, 926, 502, 6), GOLD, 2, opacity=0.55),
-        (rosette(x, y, 21) for x, y in ((26, 26), (26, 574), (998, 574))),
+        (rosette(x, y, 21) for x in (26, 998) for y in (26, 574)),
     )
 
 

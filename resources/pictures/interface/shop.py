@@ -47,7 +47,7 @@ def toggle(colour, rim, rays):
     face = box(13, 13, 230, 230, 18)
     light = radial((0, highlight(colour, 0.9)), (0.6, colour), (1, shadow(colour, 1.3)), centre=(0.5, 0.6), radius=0.62)
     return group(outlined(box(5, 5, 246, 246, 25), rim, 4), outlined(face, light, 2),
-                 clip(face, sunburst(128, 150, 170, WHITE, rays), fill(box(0, 0, 256, 54), shadow(colour, 3))),
+                 clip(face, sunburst(128, 150, 170, WHITE, rays), fill(box(0, 0, 256, 60), shadow(colour, 3))),
                  fill(box(38, 189, 180, 38, 19), ABYSS, opacity=0.5))
 
 

@@ -161,11 +161,13 @@ private:
     void musicTogglePressed();
     void loginPressed();
     void invitePressed();
+    void achievementsPressed();
     void leaderboardPressed(int card);
     void handleGooglePlusButtonPressed();
     void showSignOutDialog();
     void promptAnswered(int id);
     bool requireConnection();
+    bool requirePlatform();
 
     Settings* settings_ = nullptr;
     bool adsEnabledAtSetUp_ = false;

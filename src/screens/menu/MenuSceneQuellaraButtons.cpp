@@ -61,7 +61,7 @@ void MenuSceneQuellara::plomButtonPressed(int id) {
         case kMenuCancelBuy: return buyCancelled();
         case kMenuLogin: return loginPressed();
         case kMenuInvite: return invitePressed();
-        case kMenuAchievements: return showAchievementsOrSignIn();
+        case kMenuAchievements: return achievementsPressed();
         case kMenuGamesService: return handleGooglePlusButtonPressed();
         case kMenuSignOut: settings_->getGooglePlayServices()->signOut(); return closeDialog();
         case kMenuExitYes: return exit();
@@ -99,6 +99,13 @@ void MenuSceneQuellara::showConnectionError() {
     openDialog_ = showConnectionErrorDialog(this, this);
 }
 
+// Without the platform a sign-in does nothing at all, so every games-service button says so instead.
+bool MenuSceneQuellara::requirePlatform() {
+    if (BaseClassAndroid::platformPresent()) return true;
+    showConnectionError();
+    return false;
+}
+
 void MenuSceneQuellara::loginPressed() {
     if (!requireConnection()) return;
     sendPassingView("login_to_fb_from_mainmenu");
@@ -111,9 +118,14 @@ void MenuSceneQuellara::invitePressed() {
     inviteFriendsIfLoggedIn();
 }
 
+void MenuSceneQuellara::achievementsPressed() {
+    if (!settings_->getGooglePlayServices() || !requirePlatform()) return;
+    showAchievementsOrSignIn();
+}
+
 void MenuSceneQuellara::leaderboardPressed(int card) {
     GooglePlayServiceAndroid* service = settings_->getGooglePlayServices();
-    if (!service) return;
+    if (!service || !requirePlatform()) return;
     if (service->currentlyConnected()) {
         Settings::aSendView("googleplay_show_leaderboard_for_level_" + Localization::intToString(card));
         service->uploadNewScores();
@@ -126,9 +138,7 @@ void MenuSceneQuellara::leaderboardPressed(int card) {
 
 void MenuSceneQuellara::handleGooglePlusButtonPressed() {
     GooglePlayServiceAndroid* service = settings_->getGooglePlayServices();
-    if (!service) return;
-    // Without the platform the sign-in would do nothing at all.
-    if (!BaseClassAndroid::platformPresent()) return showConnectionError();
+    if (!service || !requirePlatform()) return;
     if (service->currentlyConnected()) return showSignOutDialog();
     Settings::aSendView("google_plus_startsign");
     service->startSignIn();

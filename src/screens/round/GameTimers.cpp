@@ -32,6 +32,9 @@ constexpr int kDialogZ = 195;
 constexpr int kTextZ = 100;
 constexpr float kCountdownSeconds = 5;
 constexpr int kRopesPerPack = 5;
+// Of the level notice's width: far enough in that neither of its two buttons, pressed or not, sits on a rosette of
+// the frame's corners.
+constexpr float kLevelButtonX = 0.27f;
 
 }  // namespace
 
@@ -133,8 +136,8 @@ void GameTimers::layOutLevelReached(const std::string& text) {
     picture_->setPosition(0, -0.05f * h);
     PU::addLabelCentered(dialog_, Localization::getStr("nextlevelreachedask"), 0, -0.35f * h, 0.45f * w, 0.3f * h, 0.5f,
                          0, kTextZ);
-    addTextButton("gotonextlevel", kGoToNextLevel, -0.3f * w, 0, {0.3f, 0.2f});
-    addTextButton("continuelevel", kKeepPlaying, 0.3f * w, 0, {0.3f, 0.2f});
+    addTextButton("gotonextlevel", kGoToNextLevel, -kLevelButtonX * w, 0, {0.3f, 0.2f});
+    addTextButton("continuelevel", kKeepPlaying, kLevelButtonX * w, 0, {0.3f, 0.2f});
     closeId_ = kKeepPlaying;
 }
 

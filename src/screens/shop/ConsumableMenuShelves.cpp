@@ -43,7 +43,11 @@ constexpr Shelf kBoostShelf{0.3f, 0.2121f, 0.03f, {0.21f, 0.28f}};
 constexpr Shelf kUpgradeShelf{0.7f, 0.22f, 0.04f, {0.22f, 0.33f}};
 constexpr float kTabletGap = 0.01f;
 // The dark band at the top of a boost's tile, inside its rim, in the tile picture's 256 units.
-constexpr Rect kNameBand{16, 204, 224, 36};
+constexpr Rect kNameBand{16, 198, 224, 44};
+// A line of the font is taller than its letters: fitted into this much more than the band, the letters fill it.
+constexpr float kNameLineOverBand = 1.25f;
+// A little under the band, clear of its name.
+constexpr float kPriceY = 168;
 
 bool isTablet() {
     return Settings::getSettingsSingleton()->isIpadOrSimilarResolution();
@@ -148,9 +152,9 @@ void ConsumableMenu::fillToggle(ConsumableItemType type) {
     addBoostPicture(boost.toggle, item, 0.6f, 0.4f);
     // The name keeps inside the tile's top band, at every size of font.
     PU::addLabelCentered(face, Localization::getStr(item->getXmlNameKey()), kNameBand.centre().x, kNameBand.centre().y,
-                         kNameBand.size.width, kNameBand.size.height, 0.5f, 0.5f, 1);
-    boost.price =
-        PU::addLabelCentered(face, PU::coinString(item->getItemPrice()), 128, 180, 200, small ? 60 : 50, 0.5f, 0.5f, 1);
+                         kNameBand.size.width, kNameLineOverBand * kNameBand.size.height, 0.5f, 0.5f, 1);
+    boost.price = PU::addLabelCentered(face, PU::coinString(item->getItemPrice()), 128, kPriceY, 200, small ? 60 : 50,
+                                       0.5f, 0.5f, 1);
     boost.state = PU::addLabel(face, Localization::getStr("off"), small ? 22 : 30, 110, small ? 70 : 60,
                                small ? 56 : 30, 0, 0.5f, 1);
 

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "model/LivesHandler.h"
 #include "model/SettingsPlayer.h"
+#include "platform/BaseClassAndroid.h"
 #include "screens/common/Backdrop.h"
 #include "screens/common/Buttons.h"
 #include "screens/common/Prompts.h"
@@ -113,7 +114,9 @@ void ShopMenu::update(float dt) {
         shownCoins_ = settings_->getCoinsNew();
     }
 
-    if (coinOffers_ || taskList_ || scoreList_) {
+    // A dialog's title ribbon rises above the dialog, up to the counters top left, which step aside meanwhile.
+    const bool dialogOpen = dialog_ && !dialog_->isClosing();
+    if (coinOffers_ || taskList_ || scoreList_ || dialogOpen) {
         lifeTimer_->hide();
     } else {
         lifeTimer_->show();
@@ -168,7 +171,7 @@ void ShopMenu::plomButtonPressed(int id) {
         case kLivesButton: showGetMoreLives(); break;
         case kMessagesButton: showMessages(); break;
         case kCoinsButton: getMoreCoins(false); break;
-        case kGamesServiceButton: showAchievementsOrSignIn(); break;
+        case kGamesServiceButton: gamesServicePressed(); break;
     }
 }
 
@@ -221,6 +224,12 @@ void ShopMenu::showMessages() {
     } else {
         dialog_ = showConnectionErrorDialog(this, this);
     }
+}
+
+// Without the platform a sign-in does nothing at all, so the button says so instead, as the menu's do.
+void ShopMenu::gamesServicePressed() {
+    if (BaseClassAndroid::platformPresent()) return showAchievementsOrSignIn();
+    if (!dialog_) dialog_ = showConnectionErrorDialog(this, this);
 }
 
 void ShopMenu::showGetMoreLives() {

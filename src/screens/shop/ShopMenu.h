@@ -69,6 +69,7 @@ public:
 private:
     void build(engine::Vec2 ratio, bool fromGameOver);
     void addButtons(bool fromGameOver);
+    void gamesServicePressed();
 
     IDialogParent* owner_;
     SettingsPlayer* player_;

@@ -28,6 +28,12 @@ constexpr int kTasksPerSet = 3;
 // In fractions of the panel's height and width.
 constexpr float kRowHeight = 0.16f;
 constexpr float kGap = 0.02f;
+// A row's text, in the panel's heights over 600. The small font is drawn larger, and on the smallest screens larger
+// still, as far as the row holds the lines.
+constexpr float kRowTextScale = 0.31f;
+constexpr float kSmallRowTextScale = 0.682f;
+constexpr float kLargestSmallRowTextScale = 0.9f;
+constexpr float kRowTextShare = 0.85f;
 
 // How far the task plaque stands above the panel's bottom edge, in its own heights.
 constexpr float kPlaqueFoot = 4.0f / 128;
@@ -52,6 +58,18 @@ void addStateIcon(Node* row, bool done, float x, float size) {
     if (!done) return;
     icon->setRotation(5);
     rockForever(icon, -10);
+}
+
+// The text wraps anew at every scale, so it is tried step by step from the largest.
+void fitRowText(BitmapLabel& text, float unit, float room) {
+    if (!PU::isSmallFont()) return text.setScale(kRowTextScale * unit);
+    constexpr float kStep = 0.04f;
+    float factor = kLargestSmallRowTextScale;
+    text.setScale(factor * unit);
+    while (factor - kStep >= kSmallRowTextScale && PU::getH(&text) > room) {
+        factor -= kStep;
+        text.setScale(factor * unit);
+    }
 }
 
 }  // namespace
@@ -134,7 +152,7 @@ void TaskList::addRow(int row) {
 
     const float wrapWidth = 0.95f * w - leftReserve - rightReserve - iconSize - 3 * gap;
     BitmapLabel* text = face->addChild(BitmapLabel::create(rowText(task), PU::getDefaultFont(), wrapWidth));
-    text->setScale((PU::isSmallFont() ? 0.682f : 0.31f) * h / 600);
+    fitRowText(*text, h / 600, kRowTextShare * height);
     text->setAnchorPoint({0, 0.5f});
     text->setPosition(leftReserve + iconSize + gap, height / 2);
     addStateIcon(face, isDone(task), leftReserve + iconSize / 2, iconSize);

@@ -7,6 +7,7 @@
 #include "screens/round/GameTimers.h"
 #include "support/GameFixture.h"
 #include "tasks/AchievementManager.h"
+#include "ui/PlomButton.h"
 
 namespace aiora {
 namespace {
@@ -77,6 +78,20 @@ TEST_F(GameTimersTest, ARopePackAddsFiveRopesAndRaisesThePrice) {
     backKey();
     EXPECT_FALSE(roundIsHeld());
     EXPECT_EQ(player()->getCoins(), 500);
+}
+
+TEST_F(GameTimersTest, TheLevelNoticesButtonsKeepOffTheFramesCorners) {
+    scene->updateScore(2'000'001, 0, 0, false);
+    const PlomButton* go = findButton(GameTimers::kGoToNextLevel);
+    ASSERT_NE(go, nullptr);
+    const engine::Node* box = go->getParent();
+    // The frame's rosettes reach 47 of its 1024 pixels in from either side; a pressed button grows by a tenth.
+    const float clear = box->getContentSize().width * (0.5f - 47.0f / 1024);
+    for (const int id : {GameTimers::kGoToNextLevel, GameTimers::kKeepPlaying}) {
+        const engine::Rect picture = findButton(id)->getPictureBox();
+        const float reach = std::max(-picture.minX(), picture.maxX()) + 0.05f * picture.size.width;
+        EXPECT_LT(reach, clear) << id;
+    }
 }
 
 TEST_F(GameTimersTest, TheEndOfTheLastLevelLeadsNowhereAndIgnoresTheBackKey) {

@@ -1,4 +1,7 @@
 #include "app/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "model/ConsumableItem.h"
 #include "model/LivesHandler.h"
 #include "model/SettingsPlayer.h"
@@ -8,6 +11,7 @@
 #include "screens/shop/ShopMenu.h"
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
+#include "ui/PU.h"
 #include "ui/PlomDialog.h"
 
 namespace aiora {
@@ -19,6 +23,7 @@ enum ButtonId {
     kAirbagToggle = 5544,
     kStartBoostToggle = 5545,
     kLives = 5555,
+    kMessages = 6666,
     kRopeTile = 8000,
     kBuyRope = 8004,
     kTutorialOk = 8011,
@@ -92,6 +97,46 @@ TEST_F(ShopMenuTest, AnUpgradeDialogWaitsUnderTheCoinOffers) {
     EXPECT_EQ(rope->getItemLevel(), level + 1);
     EXPECT_EQ(player()->getCoins(), 0);
     EXPECT_TRUE(shop->plomButtonPressable(kPlay));
+}
+
+// A dialog's title ribbon would cover them.
+TEST_F(ShopMenuTest, TheCountersTopLeftStepAsideWhileADialogIsOpen) {
+    openShop(5000);
+    press(kRopeTile);
+    frames();
+    EXPECT_EQ(findButton(kLives), nullptr);
+    EXPECT_EQ(findButton(kMessages), nullptr);
+    backKey();
+    frames();
+    EXPECT_NE(findButton(kLives), nullptr);
+    EXPECT_NE(findButton(kMessages), nullptr);
+}
+
+// On the smallest screen a boost's name is as readable as a dialog's text, and stays clear of the price under it.
+TEST_F(ShopMenuTest, ABoostsNameReadsOnTheSmallestScreenAboveItsPrice) {
+    restart({480, 320});
+    skipTutorial();
+    menu = launchMenu();
+    openShop(0);
+    const auto shownBox = [](const std::string& text) {
+        for (const engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
+            const auto* label = dynamic_cast<const engine::Label*>(node);
+            if (label && label->getString() == text && label->isVisibleWithAncestors()) {
+                const engine::Vec2 low = label->convertToWorldSpace({});
+                const engine::Vec2 high =
+                    label->convertToWorldSpace({label->getContentSize().width, label->getContentSize().height});
+                return engine::Rect(low, {high.x - low.x, high.y - low.y});
+            }
+        }
+        ADD_FAILURE() << "no label " << text;
+        return engine::Rect();
+    };
+    const engine::Rect name = shownBox("Airbag");
+    const engine::Rect price = shownBox(PU::coinString(200));
+    // A line of the small font is about twice the height of its capitals.
+    EXPECT_GT(name.size.height, 15);
+    // The price's digits rise about a third of the name's line above their middle.
+    EXPECT_GT(name.minY() - price.centre().y, 0.35f * name.size.height);
 }
 
 TEST_F(ShopMenuTest, WithoutLivesPlayOffersTheReload) {

@@ -1,13 +1,17 @@
 #include "app/Settings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "model/SettingsPlayer.h"
 #include "screens/menu/MenuSceneQuellara.h"
 #include "screens/shop/ShopMenu.h"
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
 #include "tasks/AchievementManager.h"
+#include "ui/PU.h"
+#include "ui/PlomButton.h"
 #include "ui/PlomDialog.h"
 
 namespace aiora {
@@ -37,6 +41,31 @@ protected:
 
     AchievementManager* tasks = nullptr;
 };
+
+// On the smallest screen a row's text is drawn as large as a dialog's, and stays inside its row.
+TEST_F(TaskListTest, ARowsTextReadsOnTheSmallestScreen) {
+    restart({480, 320});
+    skipTutorial();
+    player()->incrementAmountOfShopTutorialShown(false);
+    launchMenu()->showShopMenu();
+    openList();
+    int rows = 0;
+    for (const engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
+        const auto* button = dynamic_cast<const PlomButton*>(node);
+        const bool isRow = button && button->getIdentifier() >= kFirstRow && button->getIdentifier() < kFirstRow + 3;
+        const engine::Node* face = isRow ? button->getBgNode() : nullptr;
+        if (!face) continue;
+        for (const engine::Node* child : face->getChildren()) {
+            const auto* text = dynamic_cast<const engine::BitmapLabel*>(child);
+            if (!text) continue;
+            ++rows;
+            // A line of the small font is about twice the height of its capitals.
+            EXPECT_GT(PU::getH(text), 18) << text->getString();
+            EXPECT_LT(PU::getH(text), face->getContentSize().height) << text->getString();
+        }
+    }
+    EXPECT_EQ(rows, 3);
+}
 
 TEST_F(TaskListTest, ATaskIsSkippedForExactlyItsPrice) {
     settings()->modifyCoinsAndSave(tasks->getMoneyToSkipTask() - player()->getCoins());
