@@ -51,12 +51,11 @@ def powers(frames, seconds):
     return 10 * np.log10(power.reshape(-1, size).mean(axis=1) + 1e-12)
 
 
-def whole_loudness(frames):
-    """The mean power of the windows of 0.4 s, 0.1 s apart, that lie no more than 10 dB below the average, in dB."""
-    power = (frames ** 2).sum(axis=1)
-    size, step = round(0.4 * RATE), round(0.1 * RATE)
-    windows = np.array([power[start:start + size].mean() for start in range(0, len(power) - size + 1, step)])
-    return 10 * np.log10(windows[windows > windows.mean() / 10].mean())
+def loudest(frames, seconds):
+    """The power of the loudest stretch of some seconds, in decibels."""
+    size = round(seconds * RATE)
+    running = np.concatenate(([0], np.cumsum((frames.astype(np.float64) ** 2).sum(axis=1))))
+    return 10 * np.log10((running[size:] - running[:-size]).max() / size)
 
 
 def octave_levels(frames):
@@ -125,8 +124,9 @@ class SoundsTest(unittest.TestCase):
                 self.assertLess(np.abs(frames[-RATE // 100:]).max(), 10 ** (-50 / 20))
 
     def test_the_thunder_claps_strike_alike(self):
-        first, second = (whole_loudness(decode(ASSETS / f"sounds/salama{number}.ogg")[0]) for number in (1, 2))
-        self.assertLess(abs(first - second), 1.5)
+        """They take turns, so they are compared where they strike: in their loudest 0.4 s."""
+        first, second = (loudest(decode(ASSETS / f"sounds/salama{number}.ogg")[0], 0.4) for number in (1, 2))
+        self.assertLess(abs(first - second), 1)
 
     def test_the_player_s_splash_stands_clear_of_the_round_s_music(self):
         splash = octave_levels(decode(ASSETS / "sounds/pelaaja_veteen.ogg")[0]).max(axis=0)
