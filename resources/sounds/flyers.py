@@ -2,13 +2,14 @@
 
 import numpy as np
 
-from sounds.dsp import begun, clock, contour, drift, faded, mix, noise, reverb, strike, swell, swept_noise, tone
+from sounds.dsp import clock, contour, drift, faded, mix, noise, reverb, strike, swell, swept_noise, tone
 from sounds.mastering import effect
-from sounds.sources import WOOD, crackle, puff, rumble, scatter, struck, thump, whoosh
+from sounds.sources import WOOD, crackle, puff, rumble, scatter, struck, thump
 
 JET_IGNITION = 0.003
 JET_OVERLAP = 0.25
 JET_DYING = 0.12
+METEOR_RUSH_FROM = 0.4
 
 
 def jet(rng, period, size):
@@ -47,11 +48,14 @@ def distant_meteor(rng, pitch):
 
 
 def meteor_strike(rng, dive, size):
-    """`dive` seconds of rush, then the blow and the rubble. It is heard from the blow, as the meteor is seen to land;
-    the end of the rush runs on under it."""
+    """The rush of the fall, then at `dive` seconds the blow and the rubble. A falling meteor starts it about that long
+    before it lands, so the rush is heard from the first moment, METEOR_RUSH_FROM of its full strength and growing."""
+    seconds = dive + 0.08
+    fall = swell(seconds, 0.8)
+    nearing = fall + METEOR_RUSH_FROM * (1 - fall) * (clock(seconds) < 0.8 * seconds)
+    rush = 0.32 * swept_noise(rng, seconds, (2200, 1300, 500), 0.5) * nearing
     rubble = scatter(rng, 16, 0.7, lambda frequency: struck(WOOD, frequency, 0.01), 300, 1100)
-    return begun(reverb(rng, mix(0.8 * whoosh(rng, dive + 0.08, 2200, 1300, 500, crest=0.8), (dive, blast(rng, size)),
-                                 (dive + 0.12, 0.2 * rubble)), 0.8, 0.4), dive)
+    return reverb(rng, mix(rush, (dive, blast(rng, size)), (dive + 0.12, 0.2 * rubble)), 0.8, 0.4)
 
 
 def ufo(rng):

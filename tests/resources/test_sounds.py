@@ -110,11 +110,21 @@ class SoundsTest(unittest.TestCase):
                 self.assertLess(dip, 12)
 
     def test_what_answers_a_tap_is_heard_at_once(self):
-        taps = ("liidin_auki", "liidin_sulkeutuu2", "cut", "meteoriitti_osuu_0[123]", "rocket_*_suihku", "liaani*")
+        taps = ("liidin_auki", "liidin_sulkeutuu2", "cut", "rocket_*_suihku", "liaani*")
         for path in (path for name in taps for path in self.files(f"sounds/{name}.ogg")):
             with self.subTest(path.name):
                 levels = powers(decode(path)[0], 0.005)
                 self.assertGreater(levels[0], levels.max() - 16)
+
+    def test_a_meteor_is_heard_coming_and_strikes_as_it_lands(self):
+        """The game starts a meteor's impact about half a second before the meteor lands."""
+        for path in self.files("sounds/meteoriitti_osuu_0?.ogg"):
+            with self.subTest(path.name):
+                frames, _ = decode(path)
+                levels = powers(frames, 0.005)
+                blow = np.argmax(levels > levels.max() - 4) * 0.005
+                self.assertTrue(0.38 < blow < 0.53, f"the blow comes {blow:.3f} s in")
+                self.assertGreater(powers(frames, 0.1)[0], levels.max() - 22)
 
     def test_a_jet_lasts_until_the_rocket_starts_it_again_and_then_dies_away(self):
         for size, period in (("small", 2.5), ("medium", 3.4), ("big", 3.8)):
