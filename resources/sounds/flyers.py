@@ -6,26 +6,27 @@ from sounds.dsp import clock, contour, drift, faded, mix, noise, reverb, strike,
 from sounds.mastering import effect
 from sounds.sources import WOOD, crackle, puff, rumble, scatter, struck, thump
 
-JET_IGNITION = 0.003
+JET_RISE = 0.05
+JET_DYING = 0.025
 JET_OVERLAP = 0.25
-JET_DYING = 0.12
 METEOR_RUSH_FROM = 0.4
 
 
 def jet(rng, period, size):
-    """ActiveRocket starts the sound again every `period` seconds, and the player's tap lights the first: each roars
-    at once, and the end of one dies away under the start of the next, so that the roar is unbroken.
+    """ActiveRocket starts the sound again every `period` seconds, and the player's tap lights the first. A start
+    rises to the roar within JET_RISE, and past the period the roar dies away about as fast, losing a factor of e in
+    power every JET_DYING, so that the end of one and the start of the next keep the roar even between them.
 
-    The end falls gently at first, since a start can come a few frames late, and then deep, so that it ends in silence.
+    The end fades ever more slowly into silence: a restart that waits a frame or three behind another effect then dips
+    the roar instead of breaking it.
     """
     seconds = period + JET_OVERLAP
     roar = noise(rng, seconds, 60, 520 / size) * (0.7 + 0.5 * drift(rng, seconds, 34 / size))
     hiss = swept_noise(rng, seconds, np.array((1700, 2100, 1900, 1700)) / size, 0.6)
     fizz = tone(1100 / size * (0.97 + 0.06 * drift(rng, seconds, 11)), (1, 0.3))
-    burnt = np.maximum(clock(seconds) - period, 0)
-    ignition = np.sin(np.minimum(clock(seconds) / JET_IGNITION, 1) * np.pi / 2) ** 2
-    dying = np.cos(burnt / JET_OVERLAP * np.pi / 2) * np.exp(-(burnt / JET_DYING) ** 2)
-    return (roar + 0.4 * hiss + 0.08 * fizz + 1.2 * crackle(rng, seconds, 130)) * ignition * dying
+    rising = np.sin(np.minimum(clock(seconds) / JET_RISE, 1) * np.pi / 2)
+    dying = np.exp(-np.maximum(clock(seconds) - period, 0) / JET_DYING)
+    return (roar + 0.4 * hiss + 0.08 * fizz + 1.2 * crackle(rng, seconds, 130)) * np.sqrt(rising * dying)
 
 
 def blast(rng, size):

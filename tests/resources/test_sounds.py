@@ -110,7 +110,7 @@ class SoundsTest(unittest.TestCase):
                 self.assertLess(dip, 12)
 
     def test_what_answers_a_tap_is_heard_at_once(self):
-        taps = ("liidin_auki", "liidin_sulkeutuu2", "cut", "rocket_*_suihku", "liaani*")
+        taps = ("liidin_auki", "liidin_sulkeutuu2", "cut", "liaani*")
         for path in (path for name in taps for path in self.files(f"sounds/{name}.ogg")):
             with self.subTest(path.name):
                 levels = powers(decode(path)[0], 0.005)
@@ -126,12 +126,22 @@ class SoundsTest(unittest.TestCase):
                 self.assertTrue(0.38 < blow < 0.53, f"the blow comes {blow:.3f} s in")
                 self.assertGreater(powers(frames, 0.1)[0], levels.max() - 22)
 
-    def test_a_jet_lasts_until_the_rocket_starts_it_again_and_then_dies_away(self):
+    def test_a_jet_roars_evenly_across_the_rocket_s_restarts(self):
+        """The rocket starts its jet again every period, and the player's tap lights the first. A start reaches the
+        roar within 50 ms, and across a restart the end of one and the start of the next make the roar up between
+        them: within 0.75 dB over the 0.2 s in which the one ends and the other begins."""
         for size, period in (("small", 2.5), ("medium", 3.4), ("big", 3.8)):
             with self.subTest(size):
                 frames, _ = decode(ASSETS / f"sounds/rocket_{size}_suihku.ogg")
                 self.assertTrue(period < len(frames) / RATE < period + 0.3)
                 self.assertLess(np.abs(frames[-RATE // 100:]).max(), 10 ** (-50 / 20))
+
+                power = (frames.astype(np.float64) ** 2).sum(axis=1)
+                roar = power[round(0.3 * RATE):round((period - 0.1) * RATE)].mean()
+                self.assertGreater(power[RATE // 40:3 * RATE // 40].mean(), roar / 2)
+                window = RATE // 5
+                brought = power[round(period * RATE):].sum() - (roar - power[:window]).sum()
+                self.assertLess(abs(10 * np.log10(1 + brought / (roar * window))), 0.75)
 
     def test_the_thunder_claps_strike_alike(self):
         """They take turns, so they are compared where they strike: in their loudest 0.4 s."""
