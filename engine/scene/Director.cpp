@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/TextureCache.h"
@@ -36,6 +37,9 @@ void Director::enterBackground() {
     // A round that was built in this frame must be on stage before it is told to pause.
     changeScene();
     if (application_) application_->appEnteredBackground();
+    // A phone silences an app in the background, and a window that loses focus or is minimised goes quiet the same
+    // way: what sounds dies away, as a stopped effect does. The music is the game's own to stop and to bring back.
+    AudioEngine::get().stopAllEffects();
     // The system may end a game in the background without a word, so its saves are on disk before the host goes on.
     UserDefaults::get().waitUntilWritten();
 }

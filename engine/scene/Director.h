@@ -33,7 +33,8 @@ public:
     // Takes the application over and tells it that it has launched.
     void run(std::unique_ptr<Application> application);
     bool hasApplication() const { return application_ != nullptr; }
-    // The host's notices, passed on to the application once per change.
+    // The host's notices, passed on to the application once per change. Going to the background also silences the
+    // effects.
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return inBackground_; }

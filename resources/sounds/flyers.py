@@ -2,29 +2,31 @@
 
 import numpy as np
 
-from sounds.dsp import begun, clock, contour, drift, faded, mix, noise, reverb, strike, swell, swept_noise, tone
+from sounds.dsp import clock, contour, drift, faded, mix, noise, reverb, strike, swell, swept_noise, tone
 from sounds.mastering import effect
-from sounds.sources import WOOD, crackle, puff, rumble, scatter, struck, thump, whoosh
+from sounds.sources import WOOD, crackle, puff, rumble, scatter, struck, thump
 
-JET_IGNITION = 0.003
+JET_RISE = 0.05
+JET_DYING = 0.025
 JET_OVERLAP = 0.25
-JET_DYING = 0.12
+METEOR_RUSH_FROM = 0.4
 
 
 def jet(rng, period, size):
-    """ActiveRocket starts the sound again every `period` seconds, and the player's tap lights the first: each roars
-    at once, and the end of one dies away under the start of the next, so that the roar is unbroken.
+    """ActiveRocket starts the sound again every `period` seconds, and the player's tap lights the first. A start
+    rises to the roar within JET_RISE, and past the period the roar dies away about as fast, losing a factor of e in
+    power every JET_DYING, so that the end of one and the start of the next keep the roar even between them.
 
-    The end falls gently at first, since a start can come a few frames late, and then deep, so that it ends in silence.
+    The end fades ever more slowly into silence: a restart that waits a frame or three behind another effect then dips
+    the roar instead of breaking it.
     """
     seconds = period + JET_OVERLAP
     roar = noise(rng, seconds, 60, 520 / size) * (0.7 + 0.5 * drift(rng, seconds, 34 / size))
     hiss = swept_noise(rng, seconds, np.array((1700, 2100, 1900, 1700)) / size, 0.6)
     fizz = tone(1100 / size * (0.97 + 0.06 * drift(rng, seconds, 11)), (1, 0.3))
-    burnt = np.maximum(clock(seconds) - period, 0)
-    ignition = np.sin(np.minimum(clock(seconds) / JET_IGNITION, 1) * np.pi / 2) ** 2
-    dying = np.cos(burnt / JET_OVERLAP * np.pi / 2) * np.exp(-(burnt / JET_DYING) ** 2)
-    return (roar + 0.4 * hiss + 0.08 * fizz + 1.2 * crackle(rng, seconds, 130)) * ignition * dying
+    rising = np.sin(np.minimum(clock(seconds) / JET_RISE, 1) * np.pi / 2)
+    dying = np.exp(-np.maximum(clock(seconds) - period, 0) / JET_DYING)
+    return (roar + 0.4 * hiss + 0.08 * fizz + 1.2 * crackle(rng, seconds, 130)) * np.sqrt(rising * dying)
 
 
 def blast(rng, size):
@@ -47,11 +49,14 @@ def distant_meteor(rng, pitch):
 
 
 def meteor_strike(rng, dive, size):
-    """`dive` seconds of rush, then the blow and the rubble. It is heard from the blow, as the meteor is seen to land;
-    the end of the rush runs on under it."""
+    """The rush of the fall, then at `dive` seconds the blow and the rubble. A falling meteor starts it about that long
+    before it lands, so the rush is heard from the first moment, METEOR_RUSH_FROM of its full strength and growing."""
+    seconds = dive + 0.08
+    fall = swell(seconds, 0.8)
+    nearing = fall + METEOR_RUSH_FROM * (1 - fall) * (clock(seconds) < 0.8 * seconds)
+    rush = 0.32 * swept_noise(rng, seconds, (2200, 1300, 500), 0.5) * nearing
     rubble = scatter(rng, 16, 0.7, lambda frequency: struck(WOOD, frequency, 0.01), 300, 1100)
-    return begun(reverb(rng, mix(0.8 * whoosh(rng, dive + 0.08, 2200, 1300, 500, crest=0.8), (dive, blast(rng, size)),
-                                 (dive + 0.12, 0.2 * rubble)), 0.8, 0.4), dive)
+    return reverb(rng, mix(rush, (dive, blast(rng, size)), (dive + 0.12, 0.2 * rubble)), 0.8, 0.4)
 
 
 def ufo(rng):

@@ -8,18 +8,17 @@ from kit.outputs import job
 from sounds.dsp import RATE, faded, gain
 from sounds.encoding import write_mp3_loop, write_ogg
 
-# Decibels below full scale, weighted as the ear hears: an effect's loudest moment, a long effect's whole, a track's
-# average.
+# Decibels below full scale, weighted as the ear hears: an effect's loudest moment, the loudest stroke of an effect of
+# several blows, a track's average.
 EFFECT_LOUDNESS = -16
-WHOLE_EFFECT_LOUDNESS = -22
+STROKE_LOUDNESS = -17
 TUNE_LOUDNESS = -21
 AMBIENCE_LOUDNESS = -26
 # The fish calls at a gain of 1.6, and an effect sounds on top of the music: both need room.
 CEILING = 0.56
 BLOCK = 1024
 MOMENT = 8  # Blocks: about the fifth of a second over which the ear sums a sound.
-SPAN, SPAN_STEP = 17, 4  # Blocks: the 0.4 s windows, overlapping, over which a long sound is judged as a whole.
-SILENCE = 1e-7  # The power of a window that counts for nothing: 70 dB down.
+STROKE = 17  # Blocks: the 0.4 s in which blows that follow close on one another are heard as one stroke.
 
 
 def block_powers(signal):
@@ -44,12 +43,9 @@ def average_loudness(signal):
     return 10 * np.log10(powers[powers > powers.mean() / 10].mean())
 
 
-def whole_loudness(signal):
-    """The loudness of the whole sound, over the windows no more than 10 dB below its average: a long, quiet tail
-    counts for less than it would in a plain average, and more than it would at the loudest moment."""
-    powers = np.convolve(block_powers(signal), np.ones(SPAN) / SPAN, "valid")[::SPAN_STEP]
-    heard = powers[powers > SILENCE]
-    return 10 * np.log10(heard[heard > heard.mean() / 10].mean())
+def stroke_loudness(signal):
+    """The loudness of the loudest 0.4 s: where a sound of several blows strikes hardest, its blows heard together."""
+    return 10 * np.log10(np.convolve(block_powers(signal), np.ones(STROKE) / STROKE).max())
 
 
 def limited(signal, ceiling):
@@ -82,13 +78,13 @@ def generator(name):
     return np.random.default_rng(zlib.crc32(name.encode()))
 
 
-def effect(name, make, *args, trim=0, whole=False, ceiling=CEILING):
+def effect(name, make, *args, trim=0, blows=False, ceiling=CEILING):
     """Declares the effect that `make(rng, *args)` returns. `trim` is in decibels, for what is heard all the time.
 
-    A `whole` effect is levelled over all of it rather than at its loudest moment: sounds that take turns and differ in
-    length, such as the thunder claps, then strike equally hard.
+    An effect of several `blows` is levelled at its loudest stroke rather than at its loudest moment, which may hold its
+    first blow alone: sounds that take turns, such as the thunder claps, then strike equally hard.
     """
-    measure, loudness = (whole_loudness, WHOLE_EFFECT_LOUDNESS) if whole else (peak_loudness, EFFECT_LOUDNESS)
+    measure, loudness = (stroke_loudness, STROKE_LOUDNESS) if blows else (peak_loudness, EFFECT_LOUDNESS)
 
     def write(path):
         write_ogg(path, levelled(trimmed(make(generator(name), *args)), measure, loudness + trim, ceiling))

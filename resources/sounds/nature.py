@@ -69,5 +69,8 @@ def outputs():
     yield effect("viistaa_vetta", skim, trim=-2)
     for number, song in enumerate((warbler, oriole, toucan), 1):
         yield effect(f"lintu{number}", bird, song, trim=-2)
-    yield effect("salama1", thunderclap, (0, 0.07, 0.2), whole=True)
-    yield effect("salama2", thunderclap, (0, 0.16, 0.23, 0.45), whole=True)
+    # The claps take turns, so they are levelled where they strike: at their loudest 0.4 s, which holds the cracks
+    # together. Levelled at their loudest fifth of a second, which hears one crack alone, or over their whole, which
+    # weighs the roll that follows, one struck 1.7 or 2 dB harder than the other there.
+    yield effect("salama1", thunderclap, (0, 0.07, 0.2), blows=True)
+    yield effect("salama2", thunderclap, (0, 0.16, 0.23, 0.45), blows=True)

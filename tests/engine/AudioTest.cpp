@@ -5,6 +5,7 @@
 #include <functional>
 #include <ranges>
 
+#include "engine/Engine.h"
 #include "engine/audio/backend/OpenAlDevice.h"
 #include "engine/core/Geometry.h"
 #include "engine/storage/Files.h"
@@ -146,6 +147,26 @@ TEST_F(AudioTest, AnEffectCutShortDiesAway) {
         device->stopAllEffects();
         device->render(50 * kMillisecond);
     }
+}
+
+// A phone silences a game that goes to the background, and the desktop does the same: the effects that sound then die
+// away as a stopped one does, whatever the game itself does on its way out.
+TEST_F(AudioTest, EffectsDieAwayWhenTheGameGoesToTheBackground) {
+    OpenAlDevice& heard = *device;
+    const TemporaryFolder data;
+    const Engine engine(Platform{folder.path(), data.path(), std::make_unique<NullRenderer>(), std::move(device)});
+    AudioEngine::get().playEffect("tone");
+    const float full = peak(heard.render(50 * kMillisecond), 30 * kMillisecond, 50 * kMillisecond);
+    EXPECT_GT(full, 0.2);
+
+    std::vector<float> before = heard.render(kMillisecond / 3);
+    Director::get().enterBackground();
+    const std::vector<float> after = heard.render(50 * kMillisecond);
+    EXPECT_GT(peak(after, 0, 3 * kMillisecond), 0.5 * full);
+    EXPECT_LT(peak(after, 20 * kMillisecond, 50 * kMillisecond), 0.001);
+    before.insert(before.end(), after.begin(), after.end());
+    EXPECT_LT(largestStep(before), kSmoothStep);
+    Director::get().enterForeground();
 }
 
 TEST_F(AudioTest, NoiseIsRefused) {

@@ -51,12 +51,11 @@ def powers(frames, seconds):
     return 10 * np.log10(power.reshape(-1, size).mean(axis=1) + 1e-12)
 
 
-def whole_loudness(frames):
-    """The mean power of the windows of 0.4 s, 0.1 s apart, that lie no more than 10 dB below the average, in dB."""
-    power = (frames ** 2).sum(axis=1)
-    size, step = round(0.4 * RATE), round(0.1 * RATE)
-    windows = np.array([power[start:start + size].mean() for start in range(0, len(power) - size + 1, step)])
-    return 10 * np.log10(windows[windows > windows.mean() / 10].mean())
+def loudest(frames, seconds):
+    """The power of the loudest stretch of some seconds, in decibels."""
+    size = round(seconds * RATE)
+    running = np.concatenate(([0], np.cumsum((frames.astype(np.float64) ** 2).sum(axis=1))))
+    return 10 * np.log10((running[size:] - running[:-size]).max() / size)
 
 
 def octave_levels(frames):
@@ -111,22 +110,43 @@ class SoundsTest(unittest.TestCase):
                 self.assertLess(dip, 12)
 
     def test_what_answers_a_tap_is_heard_at_once(self):
-        taps = ("liidin_auki", "liidin_sulkeutuu2", "cut", "meteoriitti_osuu_0[123]", "rocket_*_suihku", "liaani*")
+        taps = ("liidin_auki", "liidin_sulkeutuu2", "cut", "liaani*")
         for path in (path for name in taps for path in self.files(f"sounds/{name}.ogg")):
             with self.subTest(path.name):
                 levels = powers(decode(path)[0], 0.005)
                 self.assertGreater(levels[0], levels.max() - 16)
 
-    def test_a_jet_lasts_until_the_rocket_starts_it_again_and_then_dies_away(self):
+    def test_a_meteor_is_heard_coming_and_strikes_as_it_lands(self):
+        """The game starts a meteor's impact about half a second before the meteor lands."""
+        for path in self.files("sounds/meteoriitti_osuu_0?.ogg"):
+            with self.subTest(path.name):
+                frames, _ = decode(path)
+                levels = powers(frames, 0.005)
+                blow = np.argmax(levels > levels.max() - 4) * 0.005
+                self.assertTrue(0.38 < blow < 0.53, f"the blow comes {blow:.3f} s in")
+                self.assertGreater(powers(frames, 0.1)[0], levels.max() - 22)
+
+    def test_a_jet_roars_evenly_across_the_rocket_s_restarts(self):
+        """The rocket starts its jet again every period, and the player's tap lights the first. A start reaches the
+        roar within 50 ms, and across a restart the end of one and the start of the next make the roar up between
+        them: within 0.75 dB over the 0.2 s in which the one ends and the other begins."""
         for size, period in (("small", 2.5), ("medium", 3.4), ("big", 3.8)):
             with self.subTest(size):
                 frames, _ = decode(ASSETS / f"sounds/rocket_{size}_suihku.ogg")
                 self.assertTrue(period < len(frames) / RATE < period + 0.3)
                 self.assertLess(np.abs(frames[-RATE // 100:]).max(), 10 ** (-50 / 20))
 
+                power = (frames.astype(np.float64) ** 2).sum(axis=1)
+                roar = power[round(0.3 * RATE):round((period - 0.1) * RATE)].mean()
+                self.assertGreater(power[RATE // 40:3 * RATE // 40].mean(), roar / 2)
+                window = RATE // 5
+                brought = power[round(period * RATE):].sum() - (roar - power[:window]).sum()
+                self.assertLess(abs(10 * np.log10(1 + brought / (roar * window))), 0.75)
+
     def test_the_thunder_claps_strike_alike(self):
-        first, second = (whole_loudness(decode(ASSETS / f"sounds/salama{number}.ogg")[0]) for number in (1, 2))
-        self.assertLess(abs(first - second), 1.5)
+        """They take turns, so they are compared where they strike: in their loudest 0.4 s."""
+        first, second = (loudest(decode(ASSETS / f"sounds/salama{number}.ogg")[0], 0.4) for number in (1, 2))
+        self.assertLess(abs(first - second), 1)
 
     def test_the_player_s_splash_stands_clear_of_the_round_s_music(self):
         splash = octave_levels(decode(ASSETS / "sounds/pelaaja_veteen.ogg")[0]).max(axis=0)
