@@ -9,7 +9,9 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wnon-virtual-dtor -fno-semantic-interposition)
 
 # ./test and CI build with the compiler that the code is kept clean for, and fail on any warning. ./play only shows
-# them, so that a newer compiler's new warnings do not keep anyone from playing.
+# them, so that a newer compiler's new warnings do not keep anyone from playing. Both leave this OFF and share one
+# build folder: cmake/compile, which runs every compile, fails a warning where ./test asks it to, at the time of the
+# build. ON puts -Werror into the compile commands, for a build by hand.
 option(AIORA_WERROR "Fail the build on any compiler warning" OFF)
 if(AIORA_WERROR)
     add_compile_options(-Werror)
@@ -21,10 +23,11 @@ if(AIORA_SANITIZERS)
     add_link_options(-fsanitize=${AIORA_SANITIZERS})
 endif()
 
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile)
 find_program(CCACHE ccache)
 if(CCACHE)
     # With relative paths, all checkouts on a machine share their objects.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    list(APPEND CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)

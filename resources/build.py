@@ -111,6 +111,18 @@ def plan(previous, out_dir, only):
     return manifest, faults
 
 
+def warn_of_unmatched(only, manifest):
+    """A pattern that matches nothing makes a build with nothing to do, which says "0 jobs" just as a fresh one does.
+    Names hold their folders, which is what a pattern most often lacks."""
+    declared = sorted(name for record in manifest.values() for name in record["declared"])
+    if not declared or fnmatch.filter(declared, only):
+        return
+    within = fnmatch.filter(declared, f"*/{only}")
+    folded = next((name for name in declared if "/" in name), declared[0])
+    hint = f"'*/{only}' matches {within[0]}" if within else f"names hold their folders, as {folded} does"
+    print(f"warning: --only '{only}' matches none of the {len(declared)} names; {hint}", file=sys.stderr)
+
+
 def remove_undeclared(previous, manifest, out_dir):
     """Deletes what an earlier build made and nothing declares any more. Other files are not ours to delete."""
     def declared(records):
@@ -202,6 +214,7 @@ def main():
     lock = wait_for_folder(out_dir)
     previous = read_manifest(out_dir / MANIFEST)
     manifest, faults = plan(previous, out_dir, options.only)
+    warn_of_unmatched(options.only, manifest)
     remove_undeclared(previous, manifest, out_dir)
     try:
         faults += run_pending(manifest, out_dir, options.jobs)

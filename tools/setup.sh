@@ -27,21 +27,21 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
-# Warnings fail the build where this is ON: ./test sets it, ./play leaves it.
-warnings_as_errors=OFF
+# Warnings fail the build where this is 1: ./test sets it, ./play leaves it. It reaches each compile through the
+# environment (cmake/compile), so that the two commands build with the same compile commands, in the same folder.
+warnings_fail=0
 
-# configure PRESET: once, and again whenever the folder was last configured for the other command's warnings.
+# configure PRESET: once, and again where a build by hand has put -Werror into the compile commands.
 configure() {
-    [ -f "$root/build/$1/build.ninja" ] &&
-        grep -qx "AIORA_WERROR:BOOL=$warnings_as_errors" "$root/build/$1/CMakeCache.txt" ||
-        (cd "$root" && cmake --preset "$1" -DAIORA_WERROR:BOOL="$warnings_as_errors")
+    [ -f "$root/build/$1/build.ninja" ] && grep -qx "AIORA_WERROR:BOOL=OFF" "$root/build/$1/CMakeCache.txt" ||
+        (cd "$root" && cmake --preset "$1" -DAIORA_WERROR:BOOL=OFF)
 }
 
 # build PRESET [TARGET...]
 build() (
     cd "$root"
     configure "$1" || exit
-    cmake --build --preset "$1" ${2:+--target "${@:2}"} 2>&1 | show_build
+    AIORA_WARNINGS_FAIL=$warnings_fail cmake --build --preset "$1" ${2:+--target "${@:2}"} 2>&1 | show_build
 )
 
 # Passes a build's output on, with its status lines written over each other on a terminal, as the build tools do

@@ -53,6 +53,19 @@ class BuildTest(unittest.TestCase):
             self.assertIn(" 1 jobs", self.build().stdout)
             self.assertEqual((self.out / "deep/greeting.txt").read_text(), expected)
 
+    def test_a_pattern_that_matches_no_name_is_told(self):
+        # Names hold their folders: 'greet*' misses deep/greeting.txt.
+        for only, warning in (("greet*", "'greet*' matches none of the 2 names; '*/greet*' matches deep/greeting.txt"),
+                              ("nothing", "'nothing' matches none of the 2 names; names hold their folders"),
+                              ("*/greet*", None), ("other*", None), ("*", None)):
+            with self.subTest(only):
+                build = self.build("--only", only)
+                self.assertEqual(build.returncode, 0)
+                if warning:
+                    self.assertIn(warning, build.stderr)
+                else:
+                    self.assertEqual(build.stderr, "")
+
     def test_removes_its_own_stale_files_and_no_others(self):
         self.build()
         (self.out / "foreign.txt").touch()
