@@ -34,7 +34,8 @@ for refusing in "" "$sudo_asks"; do
     [ ! -s apt ]
     [ "$(wc -l <err)" -eq 1 ]
     grep -q '^Please install, as root: apt-get install .*ccache' err
-    ! grep -q cmake err
+    # set -e lets a negated command fail unnoticed, so the test says what it means to fail on.
+    if grep -q cmake err; then exit 1; fi
 done
 
 attempt "$sudo_lets"
