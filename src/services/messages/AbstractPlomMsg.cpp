@@ -186,23 +186,25 @@ void AbstractPlomMsg::markUpdating() {
 // The action that the reply answers, or nothing for a reply that answers none.
 std::string AbstractPlomMsg::parseReply(const std::string& reply) {
     log::debug("PlomMsg - Parsing message: {}", reply);
-    const std::vector<std::string> fields = Localization::split(reply, ';');
+    const std::vector<std::string> fields = Localization::split(trimmed(reply), ';');
     if (fields.empty()) return "";
-    if (fields.front() == kActionSend) return kActionSend;
-    if (fields.front() != kActionFetch) {
+    const std::string_view action = trimmed(fields.front());
+    if (action == kActionSend) return kActionSend;
+    if (action != kActionFetch) {
         log::debug("PlomMsg - Error!");
         return "";
     }
-    for (std::size_t i = 1; i < fields.size(); ++i) parseMessage(fields[i]);
+    for (std::size_t i = 1; i < fields.size(); ++i) parseMessage(std::string(trimmed(fields[i])));
     return kActionFetch;
 }
 
 void AbstractPlomMsg::parseMessage(const std::string& field) {
-    const std::vector<std::string> parts = cutFields(field, '~', kMessageParts);
+    std::vector<std::string> parts = cutFields(field, '~', kMessageParts);
     if (parts.empty()) {
         log::debug("Error parsing message: {}", field);
         return;
     }
+    for (std::string& part : parts) part = std::string(trimmed(part));
     const PlomMsg message{.messageId = parts[1],
                           .spare = "",
                           .senderId = parts[2],

@@ -30,6 +30,21 @@ TEST_F(FriendMessages, RepliesReachTheStoreInOrderAndOnce) {
     EXPECT_EQ(store.getMessagesRevision(), 1u);
 }
 
+// A server may print an entry a line, or pad its fields: the blanks around them are none of their text.
+TEST_F(FriendMessages, BlanksAroundEntriesAndFieldsAreNotPartOfThem) {
+    MessageStore store;
+    PlomMsgAndroid bridge(nullptr);
+    for (const char* reply :
+         {"1;\r\n2~m1~s1~Ann~r1~0;\r\n", " 1 ; 2 ~ m2 ~ s1 ~ Ann ~ r1 ~ 0 ;", "\n1\n;\t2~m3~s1~Ann~r1~0\n"}) {
+        androidPlomMsgReceived(reply);
+    }
+    bridge.update(&store);
+    const auto coins = [](const std::string& id) {
+        return PlomMsg{id, "", "s1", "Ann", "r1", MESSAGE_COINS_GIFT, "0"};
+    };
+    EXPECT_THAT(store.getMessages(), ElementsAre(coins("m1"), coins("m2"), coins("m3")));
+}
+
 TEST_F(FriendMessages, OtherRepliesLeaveTheStoreAlone) {
     const struct {
         const char* reply;
