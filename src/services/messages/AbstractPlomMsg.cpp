@@ -100,9 +100,11 @@ void AbstractPlomMsg::sendOutgoing(OutgoingMessage& message) {
 void AbstractPlomMsg::dispatch(const std::string& query, AwaitedReply awaited) {
     if (sendQueryToServer(query)) {
         awaited_.push_back(std::move(awaited));
-    } else {
-        settle(awaited, false, nullptr);
+        return;
     }
+    // No reply will come, so the waiting sign goes unless another query is out.
+    if (awaited_.empty()) state_ = MSGS_READY;
+    settle(awaited, {}, nullptr);
 }
 
 void AbstractPlomMsg::serverReplyReceived(std::string reply) {
@@ -120,12 +122,13 @@ void AbstractPlomMsg::update(MessageStore* store) {
         const std::lock_guard lock(replyQueueLock_);
         replies.swap(replyQueue_);
     }
-    for (const std::string& reply : replies) {
-        const std::string action = parseReply(reply);
-        if (awaited_.empty()) continue;
-        const AwaitedReply awaited = std::move(awaited_.front());
-        awaited_.pop_front();
-        settle(awaited, action == awaited.action, store);
+    for (const std::string& text : replies) {
+        const Reply reply = parseReply(text);
+        const auto awaited = oldestAwaiting(reply.action);
+        if (awaited == awaited_.end()) continue;
+        const AwaitedReply query = std::move(*awaited);
+        awaited_.erase(awaited);
+        settle(query, reply, store);
     }
 
     if (!pendingMessages_.empty() && store) {
@@ -136,7 +139,14 @@ void AbstractPlomMsg::update(MessageStore* store) {
     retryWhatIsDue();
 }
 
-void AbstractPlomMsg::settle(const AwaitedReply& awaited, bool answered, MessageStore* store) {
+// A failure names no action, and is the reply to the oldest query of all.
+std::deque<AbstractPlomMsg::AwaitedReply>::iterator AbstractPlomMsg::oldestAwaiting(std::string_view action) {
+    if (action.empty()) return awaited_.begin();
+    return std::ranges::find(awaited_, action, &AwaitedReply::action);
+}
+
+void AbstractPlomMsg::settle(const AwaitedReply& awaited, const Reply& reply, MessageStore* store) {
+    const bool answered = reply.action == awaited.action;
     if (awaited.action == kActionSend) settleSend(awaited.serial, answered, store);
     if (awaited.action != kActionFetch) return;
     lastFetchFailed_ = !answered;
@@ -183,19 +193,18 @@ void AbstractPlomMsg::markUpdating() {
     state_ = MSGS_UPDATING;
 }
 
-// The action that the reply answers, or nothing for a reply that answers none.
-std::string AbstractPlomMsg::parseReply(const std::string& reply) {
-    log::debug("PlomMsg - Parsing message: {}", reply);
-    const std::vector<std::string> fields = Localization::split(trimmed(reply), ';');
-    if (fields.empty()) return "";
+AbstractPlomMsg::Reply AbstractPlomMsg::parseReply(const std::string& text) {
+    log::debug("PlomMsg - Parsing message: {}", text);
+    const std::vector<std::string> fields = Localization::split(trimmed(text), ';');
+    if (fields.empty()) return {};
     const std::string_view action = trimmed(fields.front());
-    if (action == kActionSend) return kActionSend;
+    if (action == kActionSend) return {.action = kActionSend};
     if (action != kActionFetch) {
         log::debug("PlomMsg - Error!");
-        return "";
+        return {};
     }
     for (std::size_t i = 1; i < fields.size(); ++i) parseMessage(std::string(trimmed(fields[i])));
-    return kActionFetch;
+    return {.action = kActionFetch};
 }
 
 void AbstractPlomMsg::parseMessage(const std::string& field) {

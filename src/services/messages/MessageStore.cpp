@@ -74,6 +74,10 @@ bool vectorContainsId(const std::vector<PlomMsg>& messages, const std::string& m
     return std::ranges::find(messages, messageId, &PlomMsg::messageId) != messages.end();
 }
 
+bool isFrom(const PlomMsg& message, const std::string& senderId) {
+    return message.senderId == senderId;
+}
+
 }  // namespace
 
 MessageStore::MessageStore() : file_(PlomSettings::getSettings(kFileName, false)) {
@@ -104,22 +108,46 @@ void MessageStore::deleteMessage(std::string messageId) {
 void MessageStore::setAsideWhileAnswered(const std::string& messageId) {
     const auto found = std::ranges::find(messages_, messageId, &PlomMsg::messageId);
     if (found == messages_.end()) return;
-    setAside_.push_back(*found);
+    setAside_.push_back({.request = *found, .place = static_cast<std::size_t>(found - messages_.begin())});
     messages_.erase(found);
     ++revision_;
     saveToDiskMsgs();
 }
 
+void MessageStore::lifeOnItsWay(const std::string& friendId) {
+    const auto found = std::ranges::find_if(
+        setAside_, [&](const SetAside& aside) { return !aside.lifeGiven && isFrom(aside.request, friendId); });
+    if (found != setAside_.end()) found->lifeGiven = true;
+}
+
+// Newest first, so that each goes back to the place that it had when it left.
+void MessageStore::bringBackUnanswered() {
+    bool changed = false;
+    for (auto aside = setAside_.rbegin(); aside != setAside_.rend(); ++aside) {
+        if (aside->lifeGiven) continue;
+        const auto place = messages_.begin() + static_cast<std::ptrdiff_t>(std::min(aside->place, messages_.size()));
+        messages_.insert(place, std::move(aside->request));
+        changed = true;
+    }
+    if (!changed) return;
+    std::erase_if(setAside_, [](const SetAside& aside) { return !aside.lifeGiven; });
+    ++revision_;
+    saveToDiskMsgs();
+}
+
 void MessageStore::deleteAnsweredRequest(const std::string& senderId) {
-    const auto found = std::ranges::find(setAside_, senderId, &PlomMsg::senderId);
+    const auto found = std::ranges::find_if(
+        setAside_, [&](const SetAside& aside) { return aside.lifeGiven && isFrom(aside.request, senderId); });
     if (found == setAside_.end()) return;
-    rememberDone(found->messageId);
+    rememberDone(found->request.messageId);
     setAside_.erase(found);
     saveToDiskMsgs();
 }
 
 bool MessageStore::holds(const std::string& messageId) const {
-    return vectorContainsId(messages_, messageId) || vectorContainsId(setAside_, messageId) ||
+    return vectorContainsId(messages_, messageId) ||
+           std::ranges::any_of(setAside_,
+                               [&](const SetAside& aside) { return aside.request.messageId == messageId; }) ||
            std::ranges::find(doneIds_, messageId) != doneIds_.end();
 }
 
@@ -142,7 +170,7 @@ void MessageStore::loadFromDiskMsgs() {
 // What is set aside goes last: to a build that knows nothing of it, it is a message like the others.
 void MessageStore::saveToDiskMsgs() {
     std::vector<PlomMsg> kept = messages_;
-    kept.insert(kept.end(), setAside_.begin(), setAside_.end());
+    for (const SetAside& aside : setAside_) kept.push_back(aside.request);
     std::vector<std::string> records;
     records.reserve(kept.size());
     for (const PlomMsg& message : kept) records.push_back(serializeMsgToDisk(message));

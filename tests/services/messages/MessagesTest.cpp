@@ -106,6 +106,7 @@ TEST_F(FriendMessages, WhatThePlayerActedOnIsNotTakenAgain) {
         MessageStore store;
         EXPECT_THAT(store.getMessages(), ElementsAre(gift("c"), plea));
         store.setAsideWhileAnswered("b");
+        store.lifeOnItsWay("s2");
         store.deleteAnsweredRequest("s2");
         store.addNewMessages({plea, gift("a")});
     }
