@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <condition_variable>
@@ -29,10 +30,11 @@ using testing::IsEmpty;
 using testing_support::LoopbackServer;
 
 // A message server as the protocol describes it: each message waits for its receiver until it is acknowledged.
-// It can be told to fail in the ways that real servers do.
+// It can be told to fail in the ways that real servers do, and like many it refuses a request line of over 8 KB.
 class MessageDesk {
 public:
     enum class Mood { kAnswers, kBreaks, kRefuses, kStalls, kForgetsNothing };
+    static constexpr std::size_t kLongestTarget = 8192;
 
     void post(const std::string& record) {
         const std::lock_guard lock(lock_);
@@ -78,6 +80,7 @@ public:
     std::string respond(const std::string& target) {
         std::unique_lock lock(lock_);
         released_.wait(lock, [this] { return !held_; });
+        if (target.size() > kLongestTarget) return "HTTP/1.1 414 URI Too Long\r\nContent-Length: 0\r\n\r\n";
         if (target.find("/publishandfetch.php") != target.npos) return LoopbackServer::ok("Me_777_1200_1_1200");
         ++requests_;
         switch (mood_) {
@@ -166,6 +169,9 @@ protected:
         for (const PlomMsg& message : messages) found.push_back(message.messageId);
         return found;
     }
+
+    // As long as the ids that the local server makes.
+    static std::string giftId(int serial) { return fmt::format("{:013}x{:08x}", 1'700'000'000'000 + serial, serial); }
 
     MessageDesk desk;
     LoopbackServer server{[this](const std::string& target) { return desk.respond(target); }};
@@ -354,6 +360,37 @@ TEST_F(MessageFlow, ARequestWhoseDialogIsClosedWithoutALifeComesBack) {
     play(30);
     EXPECT_THAT(desk.takeSent(), ElementsAre("1 to 888"));
     EXPECT_THAT(ids(kept()), ElementsAre("bobsPlea", "coins"));
+}
+
+TEST_F(MessageFlow, AcknowledgementsGoInPartsThatFitAShortRequestLine) {
+    for (int serial = 0; serial < 700; ++serial) desk.post("2~" + giftId(serial) + "~888~Ann~777~0");
+    connect();
+    fetch();
+    play(5);
+    EXPECT_EQ(inbox().size(), 700u);
+    EXPECT_THAT(desk.waiting(), IsEmpty());
+    for (const std::string& target : server.targets("/api/messages.php")) EXPECT_LE(target.size(), 4096u);
+}
+
+// A server that never forgets delivers every gift again after a restart, however many the player has taken.
+TEST_F(MessageFlow, AGiftThatTheServerStillDeliversIsNeverPaidAgain) {
+    for (int serial = 0; serial < 600; ++serial) desk.post("2~" + giftId(serial) + "~888~Ann~777~0");
+    desk.setMood(Mood::kForgetsNothing);
+    connect();
+    fetch();
+    Messages* panel = Messages::create(launchMenu(), settings());
+    while (!inbox().empty()) panel->receiveMoney(inbox().front());
+    const int coins = player()->getCoins();
+
+    connect();
+    fetch();
+    play(10);
+    EXPECT_THAT(ids(inbox()), IsEmpty());
+    EXPECT_EQ(player()->getCoins(), coins);
+
+    desk.setMood(Mood::kAnswers);
+    play(30);
+    EXPECT_THAT(desk.waiting(), IsEmpty());
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ constexpr const char* kActionSend = "2";
 constexpr std::size_t kMinIdLength = 3;
 constexpr std::size_t kMessageParts = 6;
 
+// Acknowledgements go in parts: servers refuse request lines longer than they allow, often 8 KB and some 4 KB, and a
+// query of this length leaves room for any address before it.
+constexpr std::size_t kLongestQuery = 2000;
+constexpr std::string_view kAcknowledgeKey = "&handleids=";
+
 // After a failure the next try waits, twice as long each time the server fails again.
 constexpr double kFirstRetrySeconds = 5;
 constexpr double kLongestRetrySeconds = 300;
@@ -50,13 +55,14 @@ void AbstractPlomMsg::fetchMessagesFromServer(const std::vector<std::string>& ha
     for (const std::string& id : handledIds) noteToAcknowledge(id);
     // What could not be sent goes with the next query, which finds the server answering again.
     sendWaitingMessages();
-    const std::vector<std::string> acknowledged = idsToCarry();
-    markUpdating();
     const std::string head = fmt::format("?action={}&myid={}&checksum=", kActionFetch, queryValue(ownId));
-    const std::string tail = acknowledged.empty() ? "" : "&handleids=" + queryList(acknowledged);
+    const std::string signature = checksum(ownId, kActionFetch);
+    const std::size_t used = head.size() + signature.size() + kAcknowledgeKey.size();
+    const std::vector<std::string> acknowledged = idsToCarry(kLongestQuery - std::min(kLongestQuery, used));
+    markUpdating();
+    const std::string tail = acknowledged.empty() ? "" : std::string(kAcknowledgeKey) + queryList(acknowledged);
     log::debug("Fetching messages from server: {}{}{}", head, kMaskedChecksum, tail);
-    dispatch(head + checksum(ownId, kActionFetch) + tail,
-             {.action = kActionFetch, .acknowledgedIds = acknowledged, .serial = 0});
+    dispatch(head + signature + tail, {.action = kActionFetch, .acknowledgedIds = acknowledged, .serial = 0});
 }
 
 void AbstractPlomMsg::sendNewMessage(PlomMessageType type, const std::string& userData, const std::string& receiverId) {
@@ -159,6 +165,9 @@ void AbstractPlomMsg::settle(const AwaitedReply& awaited, const Reply& reply, Me
         std::erase(toAcknowledge_, id);
         acknowledgedAt_[id] = steadyTime();
     }
+    if (!store) return;
+    store->acknowledgementsAnswered(awaited.acknowledgedIds, reply.deliveredIds);
+    for (const std::string& id : store->idsToLetGo()) noteToAcknowledge(id);
 }
 
 // A life that has reached the server ends the request that it answers.
@@ -198,20 +207,25 @@ AbstractPlomMsg::Reply AbstractPlomMsg::parseReply(const std::string& text) {
     const std::vector<std::string> fields = Localization::split(trimmed(text), ';');
     if (fields.empty()) return {};
     const std::string_view action = trimmed(fields.front());
-    if (action == kActionSend) return {.action = kActionSend};
+    if (action == kActionSend) return {.action = kActionSend, .deliveredIds = {}};
     if (action != kActionFetch) {
         log::debug("PlomMsg - Error!");
         return {};
     }
-    for (std::size_t i = 1; i < fields.size(); ++i) parseMessage(std::string(trimmed(fields[i])));
-    return {.action = kActionFetch};
+    Reply reply{.action = kActionFetch, .deliveredIds = {}};
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (std::optional<std::string> id = parseMessage(std::string(trimmed(fields[i])))) {
+            reply.deliveredIds.push_back(std::move(*id));
+        }
+    }
+    return reply;
 }
 
-void AbstractPlomMsg::parseMessage(const std::string& field) {
+std::optional<std::string> AbstractPlomMsg::parseMessage(const std::string& field) {
     std::vector<std::string> parts = cutFields(field, '~', kMessageParts);
     if (parts.empty()) {
         log::debug("Error parsing message: {}", field);
-        return;
+        return std::nullopt;
     }
     for (std::string& part : parts) part = std::string(trimmed(part));
     const PlomMsg message{.messageId = parts[1],
@@ -221,10 +235,13 @@ void AbstractPlomMsg::parseMessage(const std::string& field) {
                           .receiverId = parts[4],
                           .type = messageTypeFromText(parts[0]),
                           .userData = parts[5]};
-    if (std::ranges::find(pendingMessages_, message.messageId, &PlomMsg::messageId) != pendingMessages_.end()) return;
+    if (std::ranges::find(pendingMessages_, message.messageId, &PlomMsg::messageId) != pendingMessages_.end()) {
+        return message.messageId;
+    }
     pendingMessages_.push_back(message);
     log::debug("Inserted a new message with id: {} to {} from {} {} as a type {}", message.messageId,
                message.receiverId, message.senderId, message.senderName, static_cast<int>(message.type));
+    return message.messageId;
 }
 
 }  // namespace aiora

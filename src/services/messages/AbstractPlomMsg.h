@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,9 +62,10 @@ private:
         unsigned serial = 0;                       // of a send
     };
 
-    // What a reply says: the action that it answers, none for a failure.
+    // What a reply says: the action that it answers, none for a failure, and the messages that a fetch delivers.
     struct Reply {
         std::string_view action;
+        std::vector<std::string> deliveredIds;
     };
 
     AbstractFacebookInterface* loggedInSocialBridge() const;
@@ -71,7 +73,8 @@ private:
     void dispatch(const std::string& query, AwaitedReply awaited);
     void sendOutgoing(OutgoingMessage& message);
     Reply parseReply(const std::string& text);
-    void parseMessage(const std::string& field);
+    // The id of the message, or nothing for an entry that is none.
+    std::optional<std::string> parseMessage(const std::string& field);
     std::deque<AwaitedReply>::iterator oldestAwaiting(std::string_view action);
     void settle(const AwaitedReply& awaited, const Reply& reply, MessageStore* store);
     void settleSend(unsigned serial, bool answered, MessageStore* store);
@@ -79,7 +82,7 @@ private:
 
     // AbstractPlomMsgRetries.cpp
     void noteToAcknowledge(const std::string& messageId);
-    std::vector<std::string> idsToCarry();
+    std::vector<std::string> idsToCarry(std::size_t room);
     bool hasIdsToAcknowledge() const;
     bool isAwaited(const std::string& messageId) const;
     bool wasJustAcknowledged(const std::string& messageId) const;

@@ -144,6 +144,21 @@ void MessageStore::deleteAnsweredRequest(const std::string& senderId) {
     saveToDiskMsgs();
 }
 
+void MessageStore::acknowledgementsAnswered(const std::vector<std::string>& acknowledged,
+                                            const std::vector<std::string>& delivered) {
+    for (const std::string& id : acknowledged) forgettable_.insert(storableText(id));
+    for (const std::string& id : delivered) forgettable_.erase(storableText(id));
+    if (forgetWhatMayGo()) saveToDiskMsgs();
+}
+
+std::vector<std::string> MessageStore::idsToLetGo() const {
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i + kDoneIdsKept < doneIds_.size(); ++i) {
+        if (!forgettable_.contains(doneIds_[i])) ids.push_back(doneIds_[i]);
+    }
+    return ids;
+}
+
 bool MessageStore::holds(const std::string& messageId) const {
     return vectorContainsId(messages_, messageId) ||
            std::ranges::any_of(setAside_,
@@ -153,7 +168,20 @@ bool MessageStore::holds(const std::string& messageId) const {
 
 void MessageStore::rememberDone(const std::string& messageId) {
     doneIds_.push_back(messageId);
-    if (doneIds_.size() > kDoneIdsKept) doneIds_.pop_front();
+    forgetWhatMayGo();
+}
+
+// Of the paid ids past the newest ones, those that the server no longer delivers; whether any went.
+bool MessageStore::forgetWhatMayGo() {
+    const std::size_t mayGo = doneIds_.size() - std::min(doneIds_.size(), kDoneIdsKept);
+    std::deque<std::string> kept;
+    for (std::size_t i = 0; i < doneIds_.size(); ++i) {
+        if (i < mayGo && forgettable_.erase(doneIds_[i]) > 0) continue;
+        kept.push_back(std::move(doneIds_[i]));
+    }
+    const bool forgot = kept.size() < doneIds_.size();
+    doneIds_ = std::move(kept);
+    return forgot;
 }
 
 void MessageStore::loadFromDiskMsgs() {
@@ -161,10 +189,10 @@ void MessageStore::loadFromDiskMsgs() {
         messages_.push_back(tryLoadFromDisk(record));
     }
     if (getCheckSum(messages_) != file_->getStringForKey(kChecksumKey, "")) messages_.clear();
+    // All of them: whether the server still delivers the oldest is not known before it answers.
     for (std::string& id : Localization::split(file_->getStringForKey(kDoneIdsKey, ""), kRecordSeparator)) {
         doneIds_.push_back(std::move(id));
     }
-    while (doneIds_.size() > kDoneIdsKept) doneIds_.pop_front();
 }
 
 // What is set aside goes last: to a build that knows nothing of it, it is a message like the others.

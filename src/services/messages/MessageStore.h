@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "services/messages/PlomMsg.h"
@@ -37,11 +38,19 @@ public:
     // The life for the oldest request set aside from this friend has gone.
     void deleteAnsweredRequest(const std::string& senderId);
 
+    // A server delivers a message again until its acknowledgement arrives, so a paid id is forgotten only once that
+    // acknowledgement was answered and the server has not delivered the id since.
+    void acknowledgementsAnswered(const std::vector<std::string>& acknowledged,
+                                  const std::vector<std::string>& delivered);
+    // Paid ids past those always kept, that can go once their acknowledgement is answered.
+    std::vector<std::string> idsToLetGo() const;
+
 private:
     void loadFromDiskMsgs();
     void saveToDiskMsgs();
     bool holds(const std::string& messageId) const;
     void rememberDone(const std::string& messageId);
+    bool forgetWhatMayGo();
 
     // A request out of the inbox, the place that it had there, and whether its life has been given.
     struct SetAside {
@@ -55,6 +64,8 @@ private:
     std::vector<SetAside> setAside_;
     // The newest last. A server that missed an acknowledgement delivers again, and a gift must not pay twice.
     std::deque<std::string> doneIds_;
+    // Ids whose acknowledgement was answered and that the server has not delivered since, in this run.
+    std::unordered_set<std::string> forgettable_;
     unsigned revision_ = 0;
 };
 

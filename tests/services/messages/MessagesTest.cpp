@@ -118,6 +118,32 @@ TEST_F(FriendMessages, WhatThePlayerActedOnIsNotTakenAgain) {
     EXPECT_THAT(MessageStore().getMessages(), ElementsAre(gift("c")));
 }
 
+// The newest paid ids are kept for good, and an older one until the server shows that it no longer delivers it.
+TEST_F(FriendMessages, APaidIdIsForgottenOnlyOnceTheServerNoLongerDeliversIt) {
+    std::vector<PlomMsg> gifts;
+    std::vector<std::string> oldest;
+    for (int serial = 0; serial < 600; ++serial) {
+        gifts.push_back(gift("g" + std::to_string(serial)));
+        if (serial < 100) oldest.push_back(gifts.back().messageId);
+    }
+    {
+        MessageStore store;
+        store.addNewMessages(gifts);
+        for (const PlomMsg& paid : gifts) store.deleteMessage(paid.messageId);
+    }
+    MessageStore store;
+    store.addNewMessages(gifts);
+    EXPECT_THAT(store.getMessages(), IsEmpty());
+    EXPECT_THAT(store.idsToLetGo(), testing::ElementsAreArray(oldest));
+
+    // The server has answered their acknowledgement, and still delivers the first.
+    store.acknowledgementsAnswered(oldest, {oldest.front()});
+    EXPECT_THAT(store.idsToLetGo(), ElementsAre(oldest.front()));
+    MessageStore restarted;
+    restarted.addNewMessages({gifts[0], gifts[1], gifts[100]});
+    EXPECT_THAT(restarted.getMessages(), ElementsAre(gifts[1]));
+}
+
 TEST_F(FriendMessages, AForgedGiftLosesEveryMessage) {
     MessageStore().addNewMessages({gift("a"), gift("b")});
     auto file = PlomSettings::getSettings("datastore.xml", false);
