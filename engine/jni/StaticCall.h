@@ -13,11 +13,17 @@ struct ClassHandle {
     jclass javaClass = nullptr;
 };
 
+// The result of a void method whose caller must know that it ran: it was found, and it threw nothing.
+struct Returned {
+    bool ran = false;
+    explicit operator bool() const { return ran; }
+};
+
 namespace detail {
 
 template <class T>
 constexpr const char* typeCode() {
-    if constexpr (std::is_void_v<T>) {
+    if constexpr (std::is_void_v<T> || std::is_same_v<T, Returned>) {
         return "V";
     } else if constexpr (std::is_same_v<T, bool>) {
         return "Z";
@@ -55,6 +61,9 @@ Result invoke(ClassHandle owner, jmethodID method, std::initializer_list<jvalue>
     if constexpr (std::is_void_v<Result>) {
         env->CallStaticVoidMethodA(owner.javaClass, method, arguments.begin());
         clearException(env);
+    } else if constexpr (std::is_same_v<Result, Returned>) {
+        env->CallStaticVoidMethodA(owner.javaClass, method, arguments.begin());
+        return Returned{.ran = !clearException(env)};
     } else if constexpr (std::is_same_v<Result, bool>) {
         const bool answer = env->CallStaticBooleanMethodA(owner.javaClass, method, arguments.begin());
         return !clearException(env) && answer;
@@ -76,8 +85,8 @@ std::string signatureOf() {
     return signature + ")" + detail::typeCode<Result>();
 }
 
-// Calls a static method that takes ints, enumerations, bools and texts. The result is void, bool, std::string, or
-// LocalRef<jstring> where null matters. A null method or a Java exception gives false, "" or null.
+// Calls a static method that takes ints, enumerations, bools and texts. The result is void, Returned, bool,
+// std::string, or LocalRef<jstring> where null matters. A null method or a Java exception gives false, "" or null.
 template <class Result = void, class... Args>
 Result callStatic(ClassHandle owner, jmethodID method, const Args&... args) {
     if (!method) return detail::neutral<Result>();

@@ -41,6 +41,13 @@ std::string join(const std::vector<std::string>& pieces, char separator) {
     return text;
 }
 
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const std::size_t start = text.find_first_not_of(kBlanks);
+    if (start == text.npos) return {};
+    return text.substr(start, text.find_last_not_of(kBlanks) + 1 - start);
+}
+
 std::string queryValue(std::string_view value) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     std::string encoded;

@@ -15,6 +15,9 @@ std::vector<std::string> cutFields(std::string_view record, char separator, std:
 
 std::string join(const std::vector<std::string>& pieces, char separator);
 
+// Without the blanks and line breaks around it, which a server may put between its entries.
+std::string_view trimmed(std::string_view text);
+
 // A value, or a comma-separated list of values, that cannot change the query in which it stands.
 std::string queryValue(std::string_view value);
 std::string queryList(const std::vector<std::string>& values);

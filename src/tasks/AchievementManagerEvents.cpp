@@ -8,6 +8,7 @@
 #include "model/SettingsPlayer.h"
 #include "services/ads/AdmobInterfaceAndroid.h"
 #include "services/messages/AbstractPlomMsg.h"
+#include "services/messages/MessageStore.h"
 #include "services/rewards/AbstractTapJoyInterface.h"
 #include "services/social/FacebookInterfaceAndroid.h"
 #include "tasks/AchievementManager.h"
@@ -147,16 +148,21 @@ void AchievementManager::handleRefresh() {
 }
 
 void AchievementManager::handleFinishedDialog(const DialogFinishedData& dialog) {
-    // A cancelled dialog sent nothing, and must not complete the task that asks for it.
-    if (!dialog.success || dialog.receiverIds.empty()) return;
-
     Settings* settings = getSettings();
+    // A cancelled dialog sent nothing, and must not complete the task that asks for it. The request that it would
+    // have answered is there to be answered again.
+    if (!dialog.success || dialog.receiverIds.empty()) {
+        if (dialog.type == FB_REQUEST_LIFE_GIFT) settings->getMsgStore()->bringBackUnanswered();
+        return;
+    }
+
     if (dialog.type == FB_REQUEST_LIFE_REQUEST) {
         reportSocialEvent("user_requests_life", std::to_string(dialog.receiverIds.size()));
         settings->getPlomMsg()->sendNewMessages(MESSAGE_LIFE_REQUEST, "", dialog.receiverIds);
         settings->getSettingsPlayer()->userRequestedLife(true);
     } else if (dialog.type == FB_REQUEST_LIFE_GIFT) {
         reportSocialEvent("user_gave_life", "1");
+        settings->getMsgStore()->lifeOnItsWay(dialog.receiverIds.front());
         settings->getPlomMsg()->sendNewMessage(MESSAGE_LIFE_GIFT, "", dialog.receiverIds.front());
         settings->getSettingsPlayer()->userGaveLife(true);
     }

@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,7 +17,9 @@
 #include "screens/social/Messages.h"
 #include "services/messages/AbstractPlomMsg.h"
 #include "services/messages/MessageStore.h"
+#include "services/messages/PlomMsgAndroid.h"
 #include "services/social/FacebookInterfaceAndroid.h"
+#include "tasks/AchievementManager.h"
 #include "ui/Localization.h"
 
 namespace aiora {
@@ -26,10 +30,11 @@ using testing::IsEmpty;
 using testing_support::LoopbackServer;
 
 // A message server as the protocol describes it: each message waits for its receiver until it is acknowledged.
-// It can be told to fail in the ways that real servers do.
+// It can be told to fail in the ways that real servers do, and like many it refuses a request line of over 8 KB.
 class MessageDesk {
 public:
     enum class Mood { kAnswers, kBreaks, kRefuses, kStalls, kForgetsNothing };
+    static constexpr std::size_t kLongestTarget = 8192;
 
     void post(const std::string& record) {
         const std::lock_guard lock(lock_);
@@ -39,6 +44,20 @@ public:
     void setMood(Mood mood) {
         const std::lock_guard lock(lock_);
         mood_ = mood;
+    }
+
+    // Until released, each request waits for its answer.
+    void hold() {
+        const std::lock_guard lock(lock_);
+        held_ = true;
+    }
+
+    void release() {
+        {
+            const std::lock_guard lock(lock_);
+            held_ = false;
+        }
+        released_.notify_all();
     }
 
     // The records that wait, whoever they are for.
@@ -59,7 +78,9 @@ public:
     }
 
     std::string respond(const std::string& target) {
-        const std::lock_guard lock(lock_);
+        std::unique_lock lock(lock_);
+        released_.wait(lock, [this] { return !held_; });
+        if (target.size() > kLongestTarget) return "HTTP/1.1 414 URI Too Long\r\nContent-Length: 0\r\n\r\n";
         if (target.find("/publishandfetch.php") != target.npos) return LoopbackServer::ok("Me_777_1200_1_1200");
         ++requests_;
         switch (mood_) {
@@ -101,6 +122,8 @@ private:
     static std::string idOf(const std::string& record) { return Localization::split(record, '~').at(1); }
 
     std::mutex lock_;
+    std::condition_variable released_;
+    bool held_ = false;
     Mood mood_ = Mood::kAnswers;
     std::vector<std::string> waiting_;
     std::vector<std::string> sent_;
@@ -140,6 +163,15 @@ protected:
     static const std::vector<PlomMsg>& inbox() { return settings()->getMsgStore()->getMessages(); }
     // What a restart would find in the file.
     static std::vector<PlomMsg> kept() { return MessageStore().getMessages(); }
+
+    static std::vector<std::string> ids(const std::vector<PlomMsg>& messages) {
+        std::vector<std::string> found;
+        for (const PlomMsg& message : messages) found.push_back(message.messageId);
+        return found;
+    }
+
+    // As long as the ids that the local server makes.
+    static std::string giftId(int serial) { return fmt::format("{:013}x{:08x}", 1'700'000'000'000 + serial, serial); }
 
     MessageDesk desk;
     LoopbackServer server{[this](const std::string& target) { return desk.respond(target); }};
@@ -186,7 +218,7 @@ TEST_F(MessageFlow, ALifeSentWhileTheServerFailsGoesOnceItAnswers) {
         ASSERT_EQ(inbox().size(), 1u);
 
         desk.setMood(failure);
-        Messages::create(launchMenu(), settings())->giveLife(inbox().front());
+        Messages::create(launchMenu(), settings())->giveLife(PlomMsg(inbox().front()));
         settings()->getPlomMsg()->sendNewMessages(MESSAGE_LIFE_REQUEST, "", {"888", "999"});
         settle();
         EXPECT_THAT(desk.takeSent(), IsEmpty());
@@ -263,6 +295,102 @@ TEST_F(MessageFlow, TheInboxTellsAFailedFetchFromAnEmptyInbox) {
         panel->closeThisOrChildDialog();
         frames();
     }
+}
+
+// Java that cannot take a query will send no reply to it, so none is awaited: the life that follows is paired with its
+// own answer, and goes once however often the inbox looks for news.
+TEST_F(MessageFlow, AQueryThatJavaCouldNotTakeAwaitsNoReply) {
+    desk.post("0~plea~888~Ann~777~0");
+    connect();
+    fetch();
+    ASSERT_EQ(inbox().size(), 1u);
+
+    engine::jni::callStatic(kProbe, "refuseMessageQueries", true);
+    fetch();
+    engine::jni::callStatic(kProbe, "refuseMessageQueries", false);
+    EXPECT_EQ(settings()->getPlomMsg()->getState(), MSGS_READY);
+
+    Messages::create(launchMenu(), settings())->giveLife(PlomMsg(inbox().front()));
+    for (int look = 0; look < 3; ++look) {
+        play(10);
+        fetch();
+    }
+    EXPECT_THAT(desk.takeSent(), ElementsAre("1 to 888"));
+    EXPECT_THAT(ids(kept()), IsEmpty());
+}
+
+// The server is held while the reply that nobody asked for comes, so that it comes before the awaited one.
+TEST_F(MessageFlow, AReplyThatNoQueryAskedForSettlesNone) {
+    connect();
+    desk.hold();
+    settings()->getPlomMsg()->sendNewMessage(MESSAGE_LIFE_GIFT, "", "888");
+    androidPlomMsgReceived("1;");
+    desk.release();
+    play(30);
+    EXPECT_THAT(desk.takeSent(), ElementsAre("1 to 888"));
+
+    desk.hold();
+    settings()->getPlomMsg()->fetchMessagesFromServer();
+    androidPlomMsgReceived("2;OK");
+    desk.release();
+    settle();
+    EXPECT_FALSE(settings()->getPlomMsg()->lastFetchFailed());
+}
+
+// A request that the player answers waits out of the inbox for its life. A friends' dialog closed without a life
+// brings it back to its place; one whose life could not go yet stays away, so that no second life is given for it.
+TEST_F(MessageFlow, ARequestWhoseDialogIsClosedWithoutALifeComesBack) {
+    for (const char* record : {"0~annsPlea~888~Ann~777~0", "0~bobsPlea~999~Bob~777~0", "2~coins~999~Bob~777~0"}) {
+        desk.post(record);
+    }
+    connect();
+    fetch();
+    ASSERT_THAT(ids(inbox()), ElementsAre("annsPlea", "bobsPlea", "coins"));
+
+    desk.setMood(Mood::kBreaks);
+    Messages::create(launchMenu(), settings())->giveLife(PlomMsg(inbox().front()));
+    settle();
+    // As the inbox does when the player answers Bob, who then closes the dialog.
+    settings()->getMsgStore()->setAsideWhileAnswered("bobsPlea");
+    settings()->getAchievementManager()->cciFbDialogCompleted(9, FB_REQUEST_LIFE_GIFT, false, {});
+    settle();
+    EXPECT_THAT(ids(inbox()), ElementsAre("bobsPlea", "coins"));
+
+    desk.setMood(Mood::kAnswers);
+    play(30);
+    EXPECT_THAT(desk.takeSent(), ElementsAre("1 to 888"));
+    EXPECT_THAT(ids(kept()), ElementsAre("bobsPlea", "coins"));
+}
+
+TEST_F(MessageFlow, AcknowledgementsGoInPartsThatFitAShortRequestLine) {
+    for (int serial = 0; serial < 700; ++serial) desk.post("2~" + giftId(serial) + "~888~Ann~777~0");
+    connect();
+    fetch();
+    play(5);
+    EXPECT_EQ(inbox().size(), 700u);
+    EXPECT_THAT(desk.waiting(), IsEmpty());
+    for (const std::string& target : server.targets("/api/messages.php")) EXPECT_LE(target.size(), 4096u);
+}
+
+// A server that never forgets delivers every gift again after a restart, however many the player has taken.
+TEST_F(MessageFlow, AGiftThatTheServerStillDeliversIsNeverPaidAgain) {
+    for (int serial = 0; serial < 600; ++serial) desk.post("2~" + giftId(serial) + "~888~Ann~777~0");
+    desk.setMood(Mood::kForgetsNothing);
+    connect();
+    fetch();
+    Messages* panel = Messages::create(launchMenu(), settings());
+    while (!inbox().empty()) panel->receiveMoney(inbox().front());
+    const int coins = player()->getCoins();
+
+    connect();
+    fetch();
+    play(10);
+    EXPECT_THAT(ids(inbox()), IsEmpty());
+    EXPECT_EQ(player()->getCoins(), coins);
+
+    desk.setMood(Mood::kAnswers);
+    play(30);
+    EXPECT_THAT(desk.waiting(), IsEmpty());
 }
 
 }  // namespace

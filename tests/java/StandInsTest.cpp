@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FolderSyncs.h"
 #include "JavaFixture.h"
 #include "app/BuildConfig.h"
 #include "app/Settings.h"
@@ -362,6 +363,28 @@ TEST_F(StandIns, AchievementsMadeWhileTheirFileCannotBeWrittenAreKept) {
     settle();
     startAs("Ann");
     expectAllSteps();
+}
+
+// A step that reached its file counts once, even when the folder could not be synced after it.
+TEST_F(StandIns, AchievementStepsWrittenWhileTheirFolderCannotBeSyncedCountOnce) {
+    const auto playRounds = [this](int rounds) {
+        for (int round = 0; round < rounds; ++round) settings()->incrementPlayedGamesAmount();
+        settle();
+    };
+    startAs("Ann");
+    settings()->getGooglePlayServices()->startSignIn();
+    settle();
+    {
+        const testing_support::FailingFolderSyncs syncs(dataPath());
+        playRounds(4);
+    }
+    playRounds(5);
+    startAs("Ann");
+    settings()->getGooglePlayServices()->showAchievements();
+    EXPECT_THAT(notices(), HasSubstr("Rounds played (0 of 5)\n"));
+    playRounds(1);
+    settings()->getGooglePlayServices()->showAchievements();
+    EXPECT_THAT(notices(), HasSubstr("Rounds played (1 of 5): 10\n"));
 }
 
 TEST_F(StandIns, OnlyHarmlessLinksAreOpenedAndNoShellReadsThem) {

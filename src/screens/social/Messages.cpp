@@ -182,7 +182,7 @@ void Messages::actOnMessage(int index) {
 }
 
 // The life itself goes out when the social network's dialog completes, and the request goes for good when the life
-// has reached the server.
+// has reached the server. A dialog closed without a life brings the request back.
 void Messages::giveLife(const PlomMsg& message) {
     AbstractFacebookInterface* social = settings_->getFacebookInterface();
     if (!social->currentlyLoggedIn()) {

@@ -25,6 +25,11 @@ constexpr const char* kActionSend = "2";
 constexpr std::size_t kMinIdLength = 3;
 constexpr std::size_t kMessageParts = 6;
 
+// Acknowledgements go in parts: servers refuse request lines longer than they allow, often 8 KB and some 4 KB, and a
+// query of this length leaves room for any address before it.
+constexpr std::size_t kLongestQuery = 2000;
+constexpr std::string_view kAcknowledgeKey = "&handleids=";
+
 // After a failure the next try waits, twice as long each time the server fails again.
 constexpr double kFirstRetrySeconds = 5;
 constexpr double kLongestRetrySeconds = 300;
@@ -50,13 +55,14 @@ void AbstractPlomMsg::fetchMessagesFromServer(const std::vector<std::string>& ha
     for (const std::string& id : handledIds) noteToAcknowledge(id);
     // What could not be sent goes with the next query, which finds the server answering again.
     sendWaitingMessages();
-    const std::vector<std::string> acknowledged = idsToCarry();
-    markUpdating();
     const std::string head = fmt::format("?action={}&myid={}&checksum=", kActionFetch, queryValue(ownId));
-    const std::string tail = acknowledged.empty() ? "" : "&handleids=" + queryList(acknowledged);
+    const std::string signature = checksum(ownId, kActionFetch);
+    const std::size_t used = head.size() + signature.size() + kAcknowledgeKey.size();
+    const std::vector<std::string> acknowledged = idsToCarry(kLongestQuery - std::min(kLongestQuery, used));
+    markUpdating();
+    const std::string tail = acknowledged.empty() ? "" : std::string(kAcknowledgeKey) + queryList(acknowledged);
     log::debug("Fetching messages from server: {}{}{}", head, kMaskedChecksum, tail);
-    dispatch(head + checksum(ownId, kActionFetch) + tail,
-             {.action = kActionFetch, .acknowledgedIds = acknowledged, .serial = 0});
+    dispatch(head + signature + tail, {.action = kActionFetch, .acknowledgedIds = acknowledged, .serial = 0});
 }
 
 void AbstractPlomMsg::sendNewMessage(PlomMessageType type, const std::string& userData, const std::string& receiverId) {
@@ -100,9 +106,11 @@ void AbstractPlomMsg::sendOutgoing(OutgoingMessage& message) {
 void AbstractPlomMsg::dispatch(const std::string& query, AwaitedReply awaited) {
     if (sendQueryToServer(query)) {
         awaited_.push_back(std::move(awaited));
-    } else {
-        settle(awaited, false, nullptr);
+        return;
     }
+    // No reply will come, so the waiting sign goes unless another query is out.
+    if (awaited_.empty()) state_ = MSGS_READY;
+    settle(awaited, {}, nullptr);
 }
 
 void AbstractPlomMsg::serverReplyReceived(std::string reply) {
@@ -120,12 +128,13 @@ void AbstractPlomMsg::update(MessageStore* store) {
         const std::lock_guard lock(replyQueueLock_);
         replies.swap(replyQueue_);
     }
-    for (const std::string& reply : replies) {
-        const std::string action = parseReply(reply);
-        if (awaited_.empty()) continue;
-        const AwaitedReply awaited = std::move(awaited_.front());
-        awaited_.pop_front();
-        settle(awaited, action == awaited.action, store);
+    for (const std::string& text : replies) {
+        const Reply reply = parseReply(text);
+        const auto awaited = oldestAwaiting(reply.action);
+        if (awaited == awaited_.end()) continue;
+        const AwaitedReply query = std::move(*awaited);
+        awaited_.erase(awaited);
+        settle(query, reply, store);
     }
 
     if (!pendingMessages_.empty() && store) {
@@ -136,7 +145,14 @@ void AbstractPlomMsg::update(MessageStore* store) {
     retryWhatIsDue();
 }
 
-void AbstractPlomMsg::settle(const AwaitedReply& awaited, bool answered, MessageStore* store) {
+// A failure names no action, and is the reply to the oldest query of all.
+std::deque<AbstractPlomMsg::AwaitedReply>::iterator AbstractPlomMsg::oldestAwaiting(std::string_view action) {
+    if (action.empty()) return awaited_.begin();
+    return std::ranges::find(awaited_, action, &AwaitedReply::action);
+}
+
+void AbstractPlomMsg::settle(const AwaitedReply& awaited, const Reply& reply, MessageStore* store) {
+    const bool answered = reply.action == awaited.action;
     if (awaited.action == kActionSend) settleSend(awaited.serial, answered, store);
     if (awaited.action != kActionFetch) return;
     lastFetchFailed_ = !answered;
@@ -149,6 +165,9 @@ void AbstractPlomMsg::settle(const AwaitedReply& awaited, bool answered, Message
         std::erase(toAcknowledge_, id);
         acknowledgedAt_[id] = steadyTime();
     }
+    if (!store) return;
+    store->acknowledgementsAnswered(awaited.acknowledgedIds, reply.deliveredIds);
+    for (const std::string& id : store->idsToLetGo()) noteToAcknowledge(id);
 }
 
 // A life that has reached the server ends the request that it answers.
@@ -183,26 +202,32 @@ void AbstractPlomMsg::markUpdating() {
     state_ = MSGS_UPDATING;
 }
 
-// The action that the reply answers, or nothing for a reply that answers none.
-std::string AbstractPlomMsg::parseReply(const std::string& reply) {
-    log::debug("PlomMsg - Parsing message: {}", reply);
-    const std::vector<std::string> fields = Localization::split(reply, ';');
-    if (fields.empty()) return "";
-    if (fields.front() == kActionSend) return kActionSend;
-    if (fields.front() != kActionFetch) {
+AbstractPlomMsg::Reply AbstractPlomMsg::parseReply(const std::string& text) {
+    log::debug("PlomMsg - Parsing message: {}", text);
+    const std::vector<std::string> fields = Localization::split(trimmed(text), ';');
+    if (fields.empty()) return {};
+    const std::string_view action = trimmed(fields.front());
+    if (action == kActionSend) return {.action = kActionSend, .deliveredIds = {}};
+    if (action != kActionFetch) {
         log::debug("PlomMsg - Error!");
-        return "";
+        return {};
     }
-    for (std::size_t i = 1; i < fields.size(); ++i) parseMessage(fields[i]);
-    return kActionFetch;
+    Reply reply{.action = kActionFetch, .deliveredIds = {}};
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (std::optional<std::string> id = parseMessage(std::string(trimmed(fields[i])))) {
+            reply.deliveredIds.push_back(std::move(*id));
+        }
+    }
+    return reply;
 }
 
-void AbstractPlomMsg::parseMessage(const std::string& field) {
-    const std::vector<std::string> parts = cutFields(field, '~', kMessageParts);
+std::optional<std::string> AbstractPlomMsg::parseMessage(const std::string& field) {
+    std::vector<std::string> parts = cutFields(field, '~', kMessageParts);
     if (parts.empty()) {
         log::debug("Error parsing message: {}", field);
-        return;
+        return std::nullopt;
     }
+    for (std::string& part : parts) part = std::string(trimmed(part));
     const PlomMsg message{.messageId = parts[1],
                           .spare = "",
                           .senderId = parts[2],
@@ -210,10 +235,13 @@ void AbstractPlomMsg::parseMessage(const std::string& field) {
                           .receiverId = parts[4],
                           .type = messageTypeFromText(parts[0]),
                           .userData = parts[5]};
-    if (std::ranges::find(pendingMessages_, message.messageId, &PlomMsg::messageId) != pendingMessages_.end()) return;
+    if (std::ranges::find(pendingMessages_, message.messageId, &PlomMsg::messageId) != pendingMessages_.end()) {
+        return message.messageId;
+    }
     pendingMessages_.push_back(message);
     log::debug("Inserted a new message with id: {} to {} from {} {} as a type {}", message.messageId,
                message.receiverId, message.senderId, message.senderName, static_cast<int>(message.type));
+    return message.messageId;
 }
 
 }  // namespace aiora

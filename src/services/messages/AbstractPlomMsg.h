@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,26 +54,35 @@ private:
         bool onItsWay = false;
     };
 
-    // A query that waits for its reply. The server is asked one query at a time, so replies come in this order.
+    // A query that waits for its reply. The Java layer answers each query once, in the order asked; a reply that names
+    // its action settles the oldest query of that action, so that one reply lost or unasked moves no other pairing.
     struct AwaitedReply {
         std::string_view action;
         std::vector<std::string> acknowledgedIds;  // by a fetch
         unsigned serial = 0;                       // of a send
     };
 
+    // What a reply says: the action that it answers, none for a failure, and the messages that a fetch delivers.
+    struct Reply {
+        std::string_view action;
+        std::vector<std::string> deliveredIds;
+    };
+
     AbstractFacebookInterface* loggedInSocialBridge() const;
     void markUpdating();
     void dispatch(const std::string& query, AwaitedReply awaited);
     void sendOutgoing(OutgoingMessage& message);
-    std::string parseReply(const std::string& reply);
-    void parseMessage(const std::string& field);
-    void settle(const AwaitedReply& awaited, bool answered, MessageStore* store);
+    Reply parseReply(const std::string& text);
+    // The id of the message, or nothing for an entry that is none.
+    std::optional<std::string> parseMessage(const std::string& field);
+    std::deque<AwaitedReply>::iterator oldestAwaiting(std::string_view action);
+    void settle(const AwaitedReply& awaited, const Reply& reply, MessageStore* store);
     void settleSend(unsigned serial, bool answered, MessageStore* store);
     void noteFailure();
 
     // AbstractPlomMsgRetries.cpp
     void noteToAcknowledge(const std::string& messageId);
-    std::vector<std::string> idsToCarry();
+    std::vector<std::string> idsToCarry(std::size_t room);
     bool hasIdsToAcknowledge() const;
     bool isAwaited(const std::string& messageId) const;
     bool wasJustAcknowledged(const std::string& messageId) const;

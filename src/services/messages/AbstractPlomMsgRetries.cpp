@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/WallClock.h"
+#include "services/ServerText.h"
 #include "services/messages/AbstractPlomMsg.h"
 
 namespace aiora {
@@ -18,12 +19,18 @@ void AbstractPlomMsg::noteToAcknowledge(const std::string& messageId) {
     if (std::ranges::find(toAcknowledge_, messageId) == toAcknowledge_.end()) toAcknowledge_.push_back(messageId);
 }
 
-std::vector<std::string> AbstractPlomMsg::idsToCarry() {
+// The oldest first, as many as fit in `room` characters of a query, and always one, so that none waits for ever.
+// Those on their way already wait for that reply.
+std::vector<std::string> AbstractPlomMsg::idsToCarry(std::size_t room) {
     std::erase_if(acknowledgedAt_,
                   [now = steadyTime()](const auto& entry) { return now - entry.second >= kReacknowledgeSeconds; });
     std::vector<std::string> ids;
+    std::size_t length = 0;
     for (const std::string& id : toAcknowledge_) {
-        if (!wasJustAcknowledged(id)) ids.push_back(id);
+        if (wasJustAcknowledged(id) || isAwaited(id)) continue;
+        length += queryValue(id).size() + (ids.empty() ? 0 : 1);
+        if (!ids.empty() && length > room) break;
+        ids.push_back(id);
     }
     return ids;
 }

@@ -74,6 +74,10 @@ bool vectorContainsId(const std::vector<PlomMsg>& messages, const std::string& m
     return std::ranges::find(messages, messageId, &PlomMsg::messageId) != messages.end();
 }
 
+bool isFrom(const PlomMsg& message, const std::string& senderId) {
+    return message.senderId == senderId;
+}
+
 }  // namespace
 
 MessageStore::MessageStore() : file_(PlomSettings::getSettings(kFileName, false)) {
@@ -104,28 +108,80 @@ void MessageStore::deleteMessage(std::string messageId) {
 void MessageStore::setAsideWhileAnswered(const std::string& messageId) {
     const auto found = std::ranges::find(messages_, messageId, &PlomMsg::messageId);
     if (found == messages_.end()) return;
-    setAside_.push_back(*found);
+    setAside_.push_back({.request = *found, .place = static_cast<std::size_t>(found - messages_.begin())});
     messages_.erase(found);
     ++revision_;
     saveToDiskMsgs();
 }
 
+void MessageStore::lifeOnItsWay(const std::string& friendId) {
+    const auto found = std::ranges::find_if(
+        setAside_, [&](const SetAside& aside) { return !aside.lifeGiven && isFrom(aside.request, friendId); });
+    if (found != setAside_.end()) found->lifeGiven = true;
+}
+
+// Newest first, so that each goes back to the place that it had when it left.
+void MessageStore::bringBackUnanswered() {
+    bool changed = false;
+    for (auto aside = setAside_.rbegin(); aside != setAside_.rend(); ++aside) {
+        if (aside->lifeGiven) continue;
+        const auto place = messages_.begin() + static_cast<std::ptrdiff_t>(std::min(aside->place, messages_.size()));
+        messages_.insert(place, std::move(aside->request));
+        changed = true;
+    }
+    if (!changed) return;
+    std::erase_if(setAside_, [](const SetAside& aside) { return !aside.lifeGiven; });
+    ++revision_;
+    saveToDiskMsgs();
+}
+
 void MessageStore::deleteAnsweredRequest(const std::string& senderId) {
-    const auto found = std::ranges::find(setAside_, senderId, &PlomMsg::senderId);
+    const auto found = std::ranges::find_if(
+        setAside_, [&](const SetAside& aside) { return aside.lifeGiven && isFrom(aside.request, senderId); });
     if (found == setAside_.end()) return;
-    rememberDone(found->messageId);
+    rememberDone(found->request.messageId);
     setAside_.erase(found);
     saveToDiskMsgs();
 }
 
+void MessageStore::acknowledgementsAnswered(const std::vector<std::string>& acknowledged,
+                                            const std::vector<std::string>& delivered) {
+    for (const std::string& id : acknowledged) forgettable_.insert(storableText(id));
+    for (const std::string& id : delivered) forgettable_.erase(storableText(id));
+    if (forgetWhatMayGo()) saveToDiskMsgs();
+}
+
+std::vector<std::string> MessageStore::idsToLetGo() const {
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i + kDoneIdsKept < doneIds_.size(); ++i) {
+        if (!forgettable_.contains(doneIds_[i])) ids.push_back(doneIds_[i]);
+    }
+    return ids;
+}
+
 bool MessageStore::holds(const std::string& messageId) const {
-    return vectorContainsId(messages_, messageId) || vectorContainsId(setAside_, messageId) ||
+    return vectorContainsId(messages_, messageId) ||
+           std::ranges::any_of(setAside_,
+                               [&](const SetAside& aside) { return aside.request.messageId == messageId; }) ||
            std::ranges::find(doneIds_, messageId) != doneIds_.end();
 }
 
 void MessageStore::rememberDone(const std::string& messageId) {
     doneIds_.push_back(messageId);
-    if (doneIds_.size() > kDoneIdsKept) doneIds_.pop_front();
+    forgetWhatMayGo();
+}
+
+// Of the paid ids past the newest ones, those that the server no longer delivers; whether any went.
+bool MessageStore::forgetWhatMayGo() {
+    const std::size_t mayGo = doneIds_.size() - std::min(doneIds_.size(), kDoneIdsKept);
+    std::deque<std::string> kept;
+    for (std::size_t i = 0; i < doneIds_.size(); ++i) {
+        if (i < mayGo && forgettable_.erase(doneIds_[i]) > 0) continue;
+        kept.push_back(std::move(doneIds_[i]));
+    }
+    const bool forgot = kept.size() < doneIds_.size();
+    doneIds_ = std::move(kept);
+    return forgot;
 }
 
 void MessageStore::loadFromDiskMsgs() {
@@ -133,16 +189,16 @@ void MessageStore::loadFromDiskMsgs() {
         messages_.push_back(tryLoadFromDisk(record));
     }
     if (getCheckSum(messages_) != file_->getStringForKey(kChecksumKey, "")) messages_.clear();
+    // All of them: whether the server still delivers the oldest is not known before it answers.
     for (std::string& id : Localization::split(file_->getStringForKey(kDoneIdsKey, ""), kRecordSeparator)) {
         doneIds_.push_back(std::move(id));
     }
-    while (doneIds_.size() > kDoneIdsKept) doneIds_.pop_front();
 }
 
 // What is set aside goes last: to a build that knows nothing of it, it is a message like the others.
 void MessageStore::saveToDiskMsgs() {
     std::vector<PlomMsg> kept = messages_;
-    kept.insert(kept.end(), setAside_.begin(), setAside_.end());
+    for (const SetAside& aside : setAside_) kept.push_back(aside.request);
     std::vector<std::string> records;
     records.reserve(kept.size());
     for (const PlomMsg& message : kept) records.push_back(serializeMsgToDisk(message));

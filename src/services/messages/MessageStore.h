@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "services/messages/PlomMsg.h"
@@ -30,20 +31,41 @@ public:
     // A life request that the player answers leaves the inbox, but the file keeps it until the life has reached the
     // server: a life that never went out leaves the request to be answered after the next start.
     void setAsideWhileAnswered(const std::string& messageId);
+    // The player chose to give this friend a life, which is on its way now.
+    void lifeOnItsWay(const std::string& friendId);
+    // The player closed the friends' dialog without giving a life: the requests waiting for it come back.
+    void bringBackUnanswered();
     // The life for the oldest request set aside from this friend has gone.
     void deleteAnsweredRequest(const std::string& senderId);
+
+    // A server delivers a message again until its acknowledgement arrives, so a paid id is forgotten only once that
+    // acknowledgement was answered and the server has not delivered the id since.
+    void acknowledgementsAnswered(const std::vector<std::string>& acknowledged,
+                                  const std::vector<std::string>& delivered);
+    // Paid ids past those always kept, that can go once their acknowledgement is answered.
+    std::vector<std::string> idsToLetGo() const;
 
 private:
     void loadFromDiskMsgs();
     void saveToDiskMsgs();
     bool holds(const std::string& messageId) const;
     void rememberDone(const std::string& messageId);
+    bool forgetWhatMayGo();
+
+    // A request out of the inbox, the place that it had there, and whether its life has been given.
+    struct SetAside {
+        PlomMsg request;
+        std::size_t place = 0;
+        bool lifeGiven = false;
+    };
 
     std::unique_ptr<PlomSettings> file_;
     std::vector<PlomMsg> messages_;
-    std::vector<PlomMsg> setAside_;
+    std::vector<SetAside> setAside_;
     // The newest last. A server that missed an acknowledgement delivers again, and a gift must not pay twice.
     std::deque<std::string> doneIds_;
+    // Ids whose acknowledgement was answered and that the server has not delivered since, in this run.
+    std::unordered_set<std::string> forgettable_;
     unsigned revision_ = 0;
 };
 

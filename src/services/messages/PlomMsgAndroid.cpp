@@ -16,9 +16,7 @@ void PlomMsgAndroid::androidDataReceived(const char* reply) {
 }
 
 bool PlomMsgAndroid::sendQueryToServer(const std::string& query) {
-    if (!isBound()) return false;
-    callJava("sendQueryToServer", query);
-    return true;
+    return isBound() && callJava<engine::jni::Returned>("sendQueryToServer", query);
 }
 
 void androidPlomMsgReceived(const char* reply) {

@@ -30,6 +30,21 @@ TEST_F(FriendMessages, RepliesReachTheStoreInOrderAndOnce) {
     EXPECT_EQ(store.getMessagesRevision(), 1u);
 }
 
+// A server may print an entry a line, or pad its fields: the blanks around them are none of their text.
+TEST_F(FriendMessages, BlanksAroundEntriesAndFieldsAreNotPartOfThem) {
+    MessageStore store;
+    PlomMsgAndroid bridge(nullptr);
+    for (const char* reply :
+         {"1;\r\n2~m1~s1~Ann~r1~0;\r\n", " 1 ; 2 ~ m2 ~ s1 ~ Ann ~ r1 ~ 0 ;", "\n1\n;\t2~m3~s1~Ann~r1~0\n"}) {
+        androidPlomMsgReceived(reply);
+    }
+    bridge.update(&store);
+    const auto coins = [](const std::string& id) {
+        return PlomMsg{id, "", "s1", "Ann", "r1", MESSAGE_COINS_GIFT, "0"};
+    };
+    EXPECT_THAT(store.getMessages(), ElementsAre(coins("m1"), coins("m2"), coins("m3")));
+}
+
 TEST_F(FriendMessages, OtherRepliesLeaveTheStoreAlone) {
     const struct {
         const char* reply;
@@ -91,6 +106,7 @@ TEST_F(FriendMessages, WhatThePlayerActedOnIsNotTakenAgain) {
         MessageStore store;
         EXPECT_THAT(store.getMessages(), ElementsAre(gift("c"), plea));
         store.setAsideWhileAnswered("b");
+        store.lifeOnItsWay("s2");
         store.deleteAnsweredRequest("s2");
         store.addNewMessages({plea, gift("a")});
     }
@@ -100,6 +116,32 @@ TEST_F(FriendMessages, WhatThePlayerActedOnIsNotTakenAgain) {
     file->setStringForKey("paidids", "");
     file.reset();
     EXPECT_THAT(MessageStore().getMessages(), ElementsAre(gift("c")));
+}
+
+// The newest paid ids are kept for good, and an older one until the server shows that it no longer delivers it.
+TEST_F(FriendMessages, APaidIdIsForgottenOnlyOnceTheServerNoLongerDeliversIt) {
+    std::vector<PlomMsg> gifts;
+    std::vector<std::string> oldest;
+    for (int serial = 0; serial < 600; ++serial) {
+        gifts.push_back(gift("g" + std::to_string(serial)));
+        if (serial < 100) oldest.push_back(gifts.back().messageId);
+    }
+    {
+        MessageStore store;
+        store.addNewMessages(gifts);
+        for (const PlomMsg& paid : gifts) store.deleteMessage(paid.messageId);
+    }
+    MessageStore store;
+    store.addNewMessages(gifts);
+    EXPECT_THAT(store.getMessages(), IsEmpty());
+    EXPECT_THAT(store.idsToLetGo(), testing::ElementsAreArray(oldest));
+
+    // The server has answered their acknowledgement, and still delivers the first.
+    store.acknowledgementsAnswered(oldest, {oldest.front()});
+    EXPECT_THAT(store.idsToLetGo(), ElementsAre(oldest.front()));
+    MessageStore restarted;
+    restarted.addNewMessages({gifts[0], gifts[1], gifts[100]});
+    EXPECT_THAT(restarted.getMessages(), ElementsAre(gifts[1]));
 }
 
 TEST_F(FriendMessages, AForgedGiftLosesEveryMessage) {

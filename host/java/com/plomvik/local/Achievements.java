@@ -63,7 +63,17 @@ public final class Achievements {
 
     private void write() throws IOException {
         if (unwrittenUnlocks.isEmpty() && unwrittenSteps.isEmpty()) return;
-        file.edit(this::withUnwritten);
+        try {
+            file.edit(this::withUnwritten);
+        } catch (PropertyFile.FolderNotSynced written) {
+            // The steps are in the file already: kept, they would be added to it again.
+            forgetUnwritten();
+            throw written;
+        }
+        forgetUnwritten();
+    }
+
+    private void forgetUnwritten() {
         unwrittenUnlocks.clear();
         unwrittenSteps.clear();
     }

@@ -82,6 +82,15 @@ public final class PropertyFile {
         }
     }
 
+    /** The new contents are in place, but their folder could not be synced, so a crash may yet bring back the old. */
+    public static final class FolderNotSynced extends IOException {
+        private static final long serialVersionUID = 1;
+
+        FolderNotSynced(IOException problem) {
+            super("cannot sync its folder", problem);
+        }
+    }
+
     /** The whole file, which a link may name. A device or a pipe would never end, and a huge file fills the memory. */
     static String readAtMost(Path path, int maxBytes) throws IOException {
         if (Files.exists(path) && !Files.isRegularFile(path)) throw new UnfitFile("it is not a plain file");
@@ -231,6 +240,8 @@ public final class PropertyFile {
         }
         try (FileChannel folder = FileChannel.open(path.getParent(), READ)) {
             folder.force(true);
+        } catch (IOException problem) {
+            throw new FolderNotSynced(problem);
         }
     }
 

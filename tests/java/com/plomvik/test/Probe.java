@@ -12,14 +12,24 @@ import com.plomvik.common.PlomFacebook;
 import com.plomvik.common.PlomGetJar;
 import com.plomvik.common.PlomMsg;
 import com.plomvik.local.Services;
+import com.plomvik.local.Workers;
+import com.plomvik.local.Workers.Lane;
 import com.plomvik.pictures.Portrait;
 import java.io.IOException;
 import java.lang.ref.WeakReference;
+import java.lang.reflect.Field;
+import java.lang.reflect.Method;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Locale;
+import java.util.Map;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.RejectedExecutionException;
+import java.util.concurrent.ThreadPoolExecutor;
+import java.util.concurrent.TimeUnit;
 import java.util.concurrent.CompletableFuture;
 import java.util.stream.Collectors;
 import java.util.zip.CRC32;
@@ -27,6 +37,7 @@ import java.util.zip.CRC32;
 /** The Java end of the tests: it does what the real Java layer never would. */
 public final class Probe {
     private static List<WeakReference<String>> watched;
+    private static ExecutorService messagesLane;
 
     private Probe() {}
 
@@ -103,6 +114,39 @@ public final class Probe {
 
     public static boolean failQuoting(String query) {
         throw new UnsupportedOperationException("no answer to https://scores.invalid/" + query + " in time");
+    }
+
+    /**
+     * Until told otherwise, the messages' lane refuses its work, so that the game's message queries throw as they are
+     * handed over. The job that it refuses no longer counts as pending.
+     */
+    public static void refuseMessageQueries(boolean refuse) throws ReflectiveOperationException {
+        Workers workers = Services.get().workers;
+        Field field = Workers.class.getDeclaredField("lanes");
+        field.setAccessible(true);
+        @SuppressWarnings("unchecked")
+        Map<Lane, ExecutorService> lanes = (Map<Lane, ExecutorService>) field.get(workers);
+        Method jobDone = Workers.class.getDeclaredMethod("jobDone");
+        jobDone.setAccessible(true);
+        synchronized (workers) {
+            if (!refuse) {
+                lanes.remove(Lane.MESSAGES);
+                if (messagesLane != null) lanes.put(Lane.MESSAGES, messagesLane);
+                messagesLane = null;
+                return;
+            }
+            ThreadPoolExecutor closed = new ThreadPoolExecutor(1, 1, 0, TimeUnit.SECONDS, new LinkedBlockingQueue<>(),
+                    (work, executor) -> {
+                        try {
+                            jobDone.invoke(workers);
+                        } catch (ReflectiveOperationException problem) {
+                            throw new IllegalStateException(problem);
+                        }
+                        throw new RejectedExecutionException("the lane is closed");
+                    });
+            closed.shutdown();
+            messagesLane = lanes.put(Lane.MESSAGES, closed);
+        }
     }
 
     public static void skipFirstRefresh() {
