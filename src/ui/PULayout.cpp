@@ -16,10 +16,11 @@ namespace {
 // Wide enough that only the height limits a label which has been wrapped already.
 constexpr float kAnyWidth = 999;
 
-// An empty text or a missing picture has no extent to scale.
+// An empty text or a missing picture has no extent to scale. A box that a layout leaves less than no room, as a row
+// too narrow for its text, shrinks the node away: a negative scale would show it upside down and mirrored.
 std::optional<float> scaleToSpan(float extent, float span) {
     if (extent <= 0) return std::nullopt;
-    return span / extent;
+    return std::max(span, 0.0f) / extent;
 }
 
 template <class T>
