@@ -101,6 +101,15 @@ Node* PU::scaleNodeToCover(Node* node, float w, float h) {
     return node;
 }
 
+void PU::shrinkInSteps(Node& node, float unit, ShrinkSteps steps, const std::function<bool()>& fits) {
+    float factor = steps.largest;
+    node.setScale(factor * unit);
+    for (int step = 0; step < steps.most && !fits(); ++step) {
+        factor -= steps.step;
+        node.setScale(factor * unit);
+    }
+}
+
 Sprite* PU::createScaledSprite(const std::string& image, const Node* reference, float fw, float fh) {
     Sprite* sprite = Sprite::create(image);
     scaleNode(reference, sprite, fw, fh);
