@@ -19,7 +19,7 @@ std::u32string decodeUtf8(std::string_view text) {
         bool valid = std::ssize(sequence) == announced;
         char32_t character = lead & (0x7F >> announced);
         for (const char byte : sequence.substr(1)) {
-            valid = valid && (byte & 0xC0) == 0x80;
+            valid = valid && continuesUtf8Character(byte);
             character = character << 6 | (byte & 0x3F);
         }
         characters += valid ? character : kInvalidCharacter;

@@ -10,6 +10,11 @@ constexpr char32_t kInvalidCharacter = 0xFFFF;
 
 std::u32string decodeUtf8(std::string_view text);
 
+// Whether the byte carries on a character that an earlier byte began, so that the text may not be cut before it.
+constexpr bool continuesUtf8Character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 inline void appendUtf8(std::string& text, char32_t character) {
     constexpr unsigned char kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
     const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);

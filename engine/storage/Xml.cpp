@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -65,8 +67,7 @@ std::string withoutNonXmlCharacters(std::string_view text) {
     std::string kept;
     while (!text.empty()) {
         int length = static_cast<int>(std::min<std::size_t>(text.size(), 4));
-        const bool continuation = (text.front() & 0xC0) == 0x80;
-        const int character = continuation ? -1 : xmlGetUTF8Char(toXml(text.data()), &length);
+        const int character = continuesUtf8Character(text.front()) ? -1 : xmlGetUTF8Char(toXml(text.data()), &length);
         if (character < 0) {
             length = 1;
         } else if (xmlIsCharQ(character) && length == shortestEncoding(character)) {

@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <csignal>
 #include <thread>
 
 #include "Notice.h"
+#include "WindowLayout.h"
 #include "engine/audio/backend/OpenAlDevice.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -39,22 +39,13 @@ void setIcon(SDL_Window* window, const std::string& path) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
-// Every screen of the game is laid out for a landscape screen, from 5:4 to the widest. A narrower shape, a tall window
-// or a portrait screen, gets the narrowest of those as wide as itself, and shows it with bands above and below.
-constexpr float kNarrowestLayout = 5.0f / 4;
-
-Size landscape(Size shape) {
-    if (shape.width >= kNarrowestLayout * shape.height) return shape;
-    return {shape.width, std::round(shape.width / kNarrowestLayout)};
-}
-
 // As on a phone, full screen is laid out for the screen's own size, unless --size names one.
 Size layoutSize(const GameOptions& options, bool fullscreen, SDL_Window* window) {
     SDL_Rect screen{};
     if (fullscreen && !options.sizeChosen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
-        return landscape({screen.w, screen.h});
+        return layoutFor({screen.w, screen.h});
     }
-    return landscape(options.size);
+    return layoutFor(options.size);
 }
 
 // The sandbox's rewards are real coins, so that its progress is kept apart from the player's own.
@@ -158,9 +149,7 @@ void Desktop::touch(TouchPhase phase, int x, int y) {
     if (Director::get().isInBackground()) return;
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.handle(), &width, &height);
-    const Rect picture = letterbox(winSize(), {width, height});
-    const Vec2 location = (Vec2(x, height - y) - picture.origin) * (winSize().width / picture.size.width);
-    Director::get().input().touch(phase, location);
+    Director::get().input().touch(phase, toLayout(Vec2(x, height - y), {width, height}, winSize()));
 }
 
 void Desktop::runFrame() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 #include "engine/storage/Xml.h"
@@ -81,7 +82,7 @@ int lineInFile(std::string_view file, const XmlError& error) {
             ++line;
             column = 1;
             ++at;
-        } else if ((file[at] & 0xC0) != 0x80) {
+        } else if (!continuesUtf8Character(file[at])) {
             ++column;
         }
     }

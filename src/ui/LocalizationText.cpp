@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Utf8.h"
 #include "ui/Localization.h"
 
 namespace aiora {
@@ -10,10 +11,6 @@ namespace {
 
 bool isPlaceholderLetter(char letter) {
     return letter == 'd' || letter == 's';
-}
-
-bool continuesUtf8Character(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -37,7 +34,7 @@ std::string Localization::fillIn(std::string_view text, std::initializer_list<st
 std::string Localization::truncate(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return std::string(text);
     std::size_t end = maxBytes;
-    while (end > 0 && continuesUtf8Character(text[end])) --end;
+    while (end > 0 && engine::continuesUtf8Character(text[end])) --end;
     return std::string(text.substr(0, end));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -45,6 +46,15 @@ public:
     static engine::Node* scaleNodeToCover(engine::Node* node, float w, float h);
     static engine::Sprite* createScaledSprite(const std::string& image, const engine::Node* reference, float fw,
                                               float fh);
+
+    // The scales that a wrapped text tries, largest first, each a step below the one before. It wraps anew at every
+    // scale, so that the one at which it fits cannot be reckoned beforehand.
+    struct ShrinkSteps {
+        float largest, step;
+        int most;
+    };
+    // Sets the node's scale to unit times the first of those factors at which it fits, or else the last.
+    static void shrinkInSteps(engine::Node& node, float unit, ShrinkSteps steps, const std::function<bool()>& fits);
 
     // Each builder creates a node, fits it, anchors it at (ax, ay), puts it at (x, y) and adds it to the parent.
     // The parent may be null, except for addSprite, whose box is a fraction of it.

@@ -16,10 +16,11 @@ namespace {
 // Wide enough that only the height limits a label which has been wrapped already.
 constexpr float kAnyWidth = 999;
 
-// An empty text or a missing picture has no extent to scale.
+// An empty text or a missing picture has no extent to scale. A box that a layout leaves less than no room, as a row
+// too narrow for its text, shrinks the node away: a negative scale would show it upside down and mirrored.
 std::optional<float> scaleToSpan(float extent, float span) {
     if (extent <= 0) return std::nullopt;
-    return span / extent;
+    return std::max(span, 0.0f) / extent;
 }
 
 template <class T>
@@ -98,6 +99,15 @@ Node* PU::scaleNodeToCover(Node* node, float w, float h) {
     scaleNodeMaxSizeNoAspect(node, w, h);
     node->setScale(std::max(node->getScaleX(), node->getScaleY()));
     return node;
+}
+
+void PU::shrinkInSteps(Node& node, float unit, ShrinkSteps steps, const std::function<bool()>& fits) {
+    float factor = steps.largest;
+    node.setScale(factor * unit);
+    for (int step = 0; step < steps.most && !fits(); ++step) {
+        factor -= steps.step;
+        node.setScale(factor * unit);
+    }
 }
 
 Sprite* PU::createScaledSprite(const std::string& image, const Node* reference, float fw, float fh) {

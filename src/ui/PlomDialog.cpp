@@ -58,15 +58,9 @@ constexpr BodyLayout kBodyBelowThumb{0.8f, 0.25f, TextAlignment::Centre, {0.5f, 
 // step is left to overflow. The threshold weighs the lines as the label reckons them, one more than a centred text
 // has; the room between the title and the buttons weighs the lines that are drawn.
 void shrinkToFit(PlomLabel& label, float threshold, float room) {
-    constexpr int kMaxSteps = 18;
-    const float unit = winSize().height / 800;
-    const auto tooHigh = [&] { return label.getRealH() >= threshold || PU::getH(&label) >= room; };
-    float factor = 1.4f;
-    label.setScale(factor * unit);
-    for (int step = 0; step < kMaxSteps && tooHigh(); ++step) {
-        factor -= 0.07f;
-        label.setScale(factor * unit);
-    }
+    constexpr PU::ShrinkSteps kBodySteps{1.4f, 0.07f, 18};
+    PU::shrinkInSteps(label, winSize().height / 800, kBodySteps,
+                      [&] { return label.getRealH() < threshold && PU::getH(&label) < room; });
 }
 
 float maxButtonHeight() {

@@ -42,6 +42,22 @@ TEST_F(PUTest, FittingKeepsTheShapeAndStaysFiniteForAnEmptyNode) {
     }
 }
 
+// A layout can leave a box no room, or less than none; a negative scale would turn the node upside down and mirror it.
+TEST_F(PUTest, ABoxWithNoRoomShrinksANodeAwayRatherThanTurnItOver) {
+    struct Case {
+        Size box;
+        Vec2 uniform, stretched;
+    };
+    for (const auto& [box, uniform, stretched] :
+         {Case{{-140, 40}, {0, 0}, {0, 4}}, Case{{100, -5}, {0, 0}, {10, 0}}, Case{{0, 40}, {0, 0}, {0, 4}}}) {
+        const auto node = [] { return PU::addNode(nullptr, 0, 0, 10, 10); };
+        const Node* fitted = PU::scaleNodeMaxSize(node(), box.width, box.height);
+        EXPECT_EQ(Vec2(fitted->getScaleX(), fitted->getScaleY()), uniform) << box.width << "x" << box.height;
+        const Node* exact = PU::scaleNodeMaxSizeNoAspect(node(), box.width, box.height);
+        EXPECT_EQ(Vec2(exact->getScaleX(), exact->getScaleY()), stretched) << box.width << "x" << box.height;
+    }
+}
+
 TEST_F(PUTest, ACappedBackgroundIsSeamlessAndDropsItsMiddleWhenNarrow) {
     const Node* wide = PU::addCappedXBg(nullptr, "buttons/buttonbg.png", 87, 0, 0, 600, 50);
     ASSERT_EQ(wide->getChildren().size(), 3u);

@@ -56,9 +56,9 @@ public:
     }
     int number() { return next<int>(); }
     std::string word() { return next<std::string>(); }
-    Vec2 point() {
+    Vec2 fraction() {
         const auto x = next<float>(), y = next<float>();
-        return {x * winSize().width, y * winSize().height};
+        return {x, y};
     }
     std::string rest() {
         std::string text = word();
@@ -140,10 +140,10 @@ void runFor(Rig& rig, Words& words, void (*run)(Rig&, int, const Goal&)) {
 Commands commandsFor(Rig& rig, Monkey& monkey) {
     return {
         {"frames", [&](Words& words) { runFor(rig, words, wait); }},
-        {"tap", [&](Words& words) { rig.tap(words.point()); }},
-        {"down", [&](Words& words) { rig.touch(TouchPhase::Began, words.point()); }},
-        {"move", [&](Words& words) { rig.touch(TouchPhase::Moved, words.point()); }},
-        {"up", [&](Words& words) { rig.touch(TouchPhase::Ended, words.point()); }},
+        {"tap", [&](Words& words) { rig.tap(rig.inWindow(words.fraction())); }},
+        {"down", [&](Words& words) { rig.touch(TouchPhase::Began, rig.inWindow(words.fraction())); }},
+        {"move", [&](Words& words) { rig.touch(TouchPhase::Moved, rig.inWindow(words.fraction())); }},
+        {"up", [&](Words& words) { rig.touch(TouchPhase::Ended, rig.inWindow(words.fraction())); }},
         {"press", withNumber([&](int id) { press(rig, id); })},
         {"back", [&](Words&) { rig.backKey(); }},
         {"background", [](Words&) { Director::get().enterBackground(); }},

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Observe.h"
+#include "desktop/WindowLayout.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/backend/GlRenderer.h"
 #include "jvm/JavaHost.h"
@@ -19,7 +20,8 @@ constexpr int kMostFramesToLoad = 120;
 
 }  // namespace
 
-Rig::Rig(const GameOptions& options, unsigned seed, bool draw) {
+// The window is laid out and drawn as the game's own window would be, bands and all.
+Rig::Rig(const GameOptions& options, unsigned seed, bool draw) : windowSize_(options.size) {
     data_.emplace(options.dataFolder.empty() ? scratch_.emplace().path() : options.dataFolder);
     simulateWallTime(kStartTime + seed);
 
@@ -29,7 +31,8 @@ Rig::Rig(const GameOptions& options, unsigned seed, bool draw) {
         platform.renderer = std::make_unique<GlRenderer>(options.size);
     }
     const JavaOptions java{.dataFolder = data_->path(), .sandbox = options.sandbox, .verbose = options.verbose};
-    game_ = std::make_unique<RunningGame>(std::move(platform), options.size, options.offline ? nullptr : &java);
+    game_ =
+        std::make_unique<RunningGame>(std::move(platform), layoutFor(options.size), options.offline ? nullptr : &java);
     finishLoading();
     costs_ = {};
 }
@@ -69,6 +72,10 @@ void Rig::touch(TouchPhase phase, Vec2 point) {
     if (phase == TouchPhase::Began) notices_.clear();
     if (!Director::get().isInBackground()) Director::get().input().touch(phase, point);
     frames();
+}
+
+Vec2 Rig::inWindow(Vec2 fraction) const {
+    return toLayout({fraction.x * windowSize_.width, fraction.y * windowSize_.height}, windowSize_, winSize());
 }
 
 void Rig::tap(Vec2 point) {

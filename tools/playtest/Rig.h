@@ -29,10 +29,12 @@ public:
     // Fails when the loading scene does not give way.
     void finishLoading();
 
-    // In window points. Each of these runs the frame that delivers it; a tap takes two.
+    // In the points of the game's layout. Each of these runs the frame that delivers it; a tap takes two.
     void touch(engine::TouchPhase phase, engine::Vec2 point);
     void tap(engine::Vec2 point);
     void backKey();
+    // Where a point of the window, in fractions of it from the bottom left, falls in the layout.
+    engine::Vec2 inWindow(engine::Vec2 fraction) const;
 
     void saveShot(const std::string& path) const;
 
@@ -43,6 +45,7 @@ public:
 private:
     void collectFromJava();
 
+    engine::Size windowSize_;
     std::optional<engine::TemporaryFolder> scratch_;
     std::optional<DataFolder> data_;
     std::optional<engine::GlWindow> window_;

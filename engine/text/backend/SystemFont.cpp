@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/backend/Surface.h"
 #include "engine/storage/Files.h"
 
@@ -31,8 +32,7 @@ private:
 std::string firstCharacters(const std::string& text, int count) {
     std::size_t end = 0;
     for (; end < text.size(); ++end) {
-        const bool startsCharacter = (text[end] & 0xC0) != 0x80;
-        if (startsCharacter && count-- == 0) break;
+        if (!continuesUtf8Character(text[end]) && count-- == 0) break;
     }
     return text.substr(0, end);
 }

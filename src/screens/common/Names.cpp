@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/text/SystemLabel.h"
 #include "screens/common/Palette.h"
 #include "ui/PU.h"
@@ -20,17 +21,13 @@ constexpr float kRimPerFontSize = 1.0f / 12;
 constexpr std::size_t kShownNameCharacters = 20;
 constexpr std::string_view kEllipsis = "\u2026";
 
-bool startsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
 }  // namespace
 
 std::string shownName(std::string_view name) {
     std::size_t characters = 0;
     std::size_t lastKept = 0;
     for (std::size_t at = 0; at < name.size(); ++at) {
-        if (!startsCharacter(name[at])) continue;
+        if (continuesUtf8Character(name[at])) continue;
         if (characters + 1 == kShownNameCharacters) lastKept = at;
         if (++characters > kShownNameCharacters) return std::string(name.substr(0, lastKept)) += kEllipsis;
     }

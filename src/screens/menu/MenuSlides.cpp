@@ -75,8 +75,7 @@ void createScoreBar(Node* card, const LevelItem& level) {
                                     .grow = false,
                                     .showCounter = false,
                                     .showOwnMarker = level.isUnlocked(),
-                                    .showLevelIcon = level.isUnlocked(),
-                                    .endsAtScreenEdge = false};
+                                    .showLevelIcon = level.isUnlocked()};
     ScoreBar* bar = ScoreBar::create(*friends, level.getHighscore(), level.getLevelId(), w, 0.8f * h, options);
     card->addChild(bar)->setPosition(w / 2, 0);
     bar->addHighScoreReachedText();

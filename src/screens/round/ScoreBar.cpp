@@ -209,7 +209,7 @@ float ScoreBar::xAt(float fraction) const {
 
 // A marker near the end of a round's bar stays whole on it.
 float ScoreBar::markerX(float fraction, float size) const {
-    if (!options_.endsAtScreenEdge) return xAt(fraction);
+    if (!options_.grow) return xAt(fraction);
     return std::min(xAt(fraction), getContentSize().width - size / 2);
 }
 

@@ -27,14 +27,13 @@ public:
         bool showHeart = true;
         // How far the bar reaches beyond the furthest goal.
         float maximumRatio = 1.1f;
-        // Whether the bar gets longer when the score passes its end.
+        // Whether the bar gets longer when the score passes its end, as a round's does. A round's bar ends at the
+        // screen's edge, which would cut the markers at its end, so there they keep to the bar. A card's bar, which
+        // keeps its length, ends at the card's edge, and its markers stand on their scores whatever they overhang.
         bool grow = true;
         bool showCounter = true;
         bool showOwnMarker = true;
         bool showLevelIcon = true;
-        // A round's bar ends at the screen's edge, which would cut the markers at its end, so there they keep to the
-        // bar. A card's bar ends at the card's edge, and its markers stand on their scores whatever they overhang.
-        bool endsAtScreenEdge = true;
     };
 
     // The bar copies what it needs of the list, which may be freed at once.

@@ -34,6 +34,11 @@ constexpr float kRowTextScale = 0.31f;
 constexpr float kSmallRowTextScale = 0.682f;
 constexpr float kLargestSmallRowTextScale = 0.9f;
 constexpr float kRowTextShare = 0.85f;
+// Down to no less than the small font's own scale.
+constexpr float kSmallRowTextStep = 0.04f;
+constexpr PU::ShrinkSteps kSmallRowTextSteps{
+    kLargestSmallRowTextScale, kSmallRowTextStep,
+    static_cast<int>((kLargestSmallRowTextScale - kSmallRowTextScale) / kSmallRowTextStep)};
 
 // How far the task plaque stands above the panel's bottom edge, in its own heights.
 constexpr float kPlaqueFoot = 4.0f / 128;
@@ -63,13 +68,7 @@ void addStateIcon(Node* row, bool done, float x, float size) {
 // The text wraps anew at every scale, so it is tried step by step from the largest.
 void fitRowText(BitmapLabel& text, float unit, float room) {
     if (!PU::isSmallFont()) return text.setScale(kRowTextScale * unit);
-    constexpr float kStep = 0.04f;
-    float factor = kLargestSmallRowTextScale;
-    text.setScale(factor * unit);
-    while (factor - kStep >= kSmallRowTextScale && PU::getH(&text) > room) {
-        factor -= kStep;
-        text.setScale(factor * unit);
-    }
+    PU::shrinkInSteps(text, unit, kSmallRowTextSteps, [&] { return PU::getH(&text) <= room; });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/SettingsPlayer.h"
 #include "screens/common/SaveNotice.h"
 #include "support/GameFixture.h"
+#include "support/OnScreen.h"
 #include "ui/PlomButton.h"
 
 namespace aiora {
@@ -39,14 +40,12 @@ protected:
 
     // The visible buttons of the running scene that the notice hides a part of.
     static int hiddenButtons() {
-        const Rect shown = notice()->getTransformToWorld().apply(Rect({}, notice()->getContentSize()));
+        const Rect shown = testing_support::onScreen(*notice());
         int hidden = 0;
         for (Node* node : Director::get().getRunningScene()->listFrontToBack()) {
             const auto* button = dynamic_cast<PlomButton*>(node);
             if (!button || !button->isVisibleWithAncestors()) continue;
-            const Size size = button->getContentSize();
-            const Rect box(-size.width / 2, -size.height / 2, size.width, size.height);
-            const Size overlap = shown.intersection(button->getTransformToWorld().apply(box)).size;
+            const Size overlap = shown.intersection(testing_support::pictureOnScreen(*button)).size;
             if (overlap.width > 0 && overlap.height > 0) ++hidden;
         }
         return hidden;

@@ -19,6 +19,7 @@
 #include "screens/shop/ShopMenu.h"
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
+#include "support/OnScreen.h"
 #include "ui/LoadingScene.h"
 #include "ui/Localization.h"
 #include "ui/PlomButton.h"
@@ -29,6 +30,8 @@ namespace aiora {
 namespace {
 
 using namespace engine;
+using testing_support::onScreen;
+using testing_support::pictureOnScreen;
 
 constexpr int kFramesToSlide = 65;
 
@@ -209,16 +212,6 @@ Rect inkOnScreen(const BitmapLabel& label) {
         ink.size = {right - ink.minX(), top - ink.minY()};
     }
     return label.getTransformToWorld().apply(ink);
-}
-
-Rect onScreen(const Node& node) {
-    return node.getParent()->getTransformToWorld().apply(node.getBoundingBox());
-}
-
-// A button's picture is centred on its origin.
-Rect pictureOnScreen(const Node& button) {
-    const Size size = button.getContentSize();
-    return button.getTransformToWorld().apply(Rect(Vec2(-size.width / 2, -size.height / 2), size));
 }
 
 const BitmapLabel* labelInSight(std::string_view text) {

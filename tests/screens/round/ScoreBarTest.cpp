@@ -65,8 +65,7 @@ TEST_F(ScoreBarTest, AStillBarKeepsItsLength) {
 // A level card's bar: a best far past its end fills it and no more, and the next level's picture stands on its score
 // though it overhangs the card.
 TEST_F(ScoreBarTest, ACardsBarEndsItsFillAndMarkerAtItsEndAndKeepsThePicturesOnTheirScores) {
-    ScoreBar* bar = addBar(
-        {.showHeart = false, .maximumRatio = 1.05f, .grow = false, .showCounter = false, .endsAtScreenEdge = false});
+    ScoreBar* bar = addBar({.showHeart = false, .maximumRatio = 1.05f, .grow = false, .showCounter = false});
     bar->updateScoreBar(5000000, false);
 
     const engine::Node* fill = marker(bar, 2);
@@ -87,7 +86,7 @@ TEST_F(ScoreBarTest, TheCounterShowsTheLiveScoreWithAtLeastThreeDigits) {
 // edge in a round, so a marker at its end stands whole inside it.
 TEST_F(ScoreBarTest, FriendsBeyondTheEndWaitThereAndOutliveTheirList) {
     fbServerReplyReceived(FB_QUERY_FRIENDS, "A_1_5500_1_5500;B_2_99999_1_99999");
-    ScoreBar* bar = addBar({.showHeart = false, .grow = false});
+    ScoreBar* bar = addBar({.showHeart = false});
     ASSERT_EQ(bar->getMaximum(), 11000);
 
     for (const bool rebuild : {false, true}) {

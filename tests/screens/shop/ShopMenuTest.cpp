@@ -11,6 +11,7 @@
 #include "screens/shop/ShopMenu.h"
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
+#include "support/OnScreen.h"
 #include "ui/PU.h"
 #include "ui/PlomDialog.h"
 
@@ -122,10 +123,7 @@ TEST_F(ShopMenuTest, ABoostsNameReadsOnTheSmallestScreenAboveItsPrice) {
         for (const engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
             const auto* label = dynamic_cast<const engine::Label*>(node);
             if (label && label->getString() == text && label->isVisibleWithAncestors()) {
-                const engine::Vec2 low = label->convertToWorldSpace({});
-                const engine::Vec2 high =
-                    label->convertToWorldSpace({label->getContentSize().width, label->getContentSize().height});
-                return engine::Rect(low, {high.x - low.x, high.y - low.y});
+                return testing_support::onScreen(*label);
             }
         }
         ADD_FAILURE() << "no label " << text;

@@ -9,6 +9,7 @@
 #include "screens/shop/ShopMenu.h"
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
+#include "support/OnScreen.h"
 #include "tasks/AchievementManager.h"
 #include "ui/PU.h"
 #include "ui/PlomButton.h"
@@ -107,7 +108,7 @@ Rect plaqueOnScreen() {
     for (const Node* node : Director::get().getRunningScene()->listFrontToBack()) {
         const auto* sprite = dynamic_cast<const Sprite*>(node);
         if (sprite && sprite->getTexture() == plaque && sprite->isVisibleWithAncestors()) {
-            return sprite->getParent()->getTransformToWorld().apply(sprite->getBoundingBox());
+            return testing_support::onScreen(*sprite);
         }
     }
     return {};
