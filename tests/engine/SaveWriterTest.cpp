@@ -42,7 +42,8 @@ protected:
     const std::string progress = dataPath(UserDefaults::kFileName);
 };
 
-TEST_F(SaveWriterThreads, SavesGoOutInOrderAndAWaitingOneTakesTheNewestContent) {
+// Every caller hears of the save that wrote its content, or newer content of the same file.
+TEST_F(SaveWriterThreads, AWaitingSaveTakesTheNewestContentAndAFailedOneIsTriedAgain) {
     std::vector<std::string> told;
     const auto tell = [&told](std::string what) {
         return [&told, what = std::move(what)](SaveResult saved) { told.push_back(what + (saved ? "" : " failed")); };
@@ -58,12 +59,24 @@ TEST_F(SaveWriterThreads, SavesGoOutInOrderAndAWaitingOneTakesTheNewestContent) 
         writer().save(first, "2", tell("first 2"));
         writer().save(first, "3", tell("first 3"));
     }
-    writer().waitUntilWritten();
+    ASSERT_TRUE(writer().waitUntilWritten());
 
-    EXPECT_EQ(told, (std::vector<std::string>{"first 3", "second", "blocked failed"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"first 1", "first 2", "first 3", "second", "blocked failed"}));
     EXPECT_EQ(readFile(first), "3");
     EXPECT_EQ(readFile(second), "a");
     EXPECT_EQ(log.count("cannot save " + blocked), 1);
+    EXPECT_EQ(writer().problemOf(blocked), std::errc::is_a_directory);
+    EXPECT_EQ(writer().problem(), std::errc::is_a_directory);
+    EXPECT_FALSE(writer().problemOf(first));
+
+    // Once the way is clear, the next save of any file takes the failed one along.
+    ::rmdir(blocked.c_str());
+    told.clear();
+    writer().save(second, "b", tell("second"));
+    ASSERT_TRUE(writer().waitUntilWritten());
+    EXPECT_EQ(told, (std::vector<std::string>{"second", "blocked"}));
+    EXPECT_EQ(readFile(blocked), "x");
+    EXPECT_FALSE(writer().problem());
 
     // Asked while the writer runs free, each file ends with its newest content.
     for (int i = 0; i < 200; ++i) writer().save(i % 2 ? first : second, std::to_string(i), {});

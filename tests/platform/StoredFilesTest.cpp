@@ -23,7 +23,7 @@ protected:
     std::string content() const { return engine::readFile(dataPath("store.xml")).value_or("missing"); }
 };
 
-TEST_F(StoredFiles, ValuesAreKeptLiterallyAndReachTheDiskAtFlush) {
+TEST_F(StoredFiles, ValuesAreKeptLiterallyAndReachTheDiskAfterFlush) {
     auto store = open();
     EXPECT_EQ(store->getStringForKey("first", "default"), "default");
     store->setStringForKey("first", "old");
@@ -32,6 +32,7 @@ TEST_F(StoredFiles, ValuesAreKeptLiterallyAndReachTheDiskAtFlush) {
     EXPECT_THAT(content(), EndsWith("?>\n<plomSettingsRoot/>\n"));
 
     store->flush();
+    ASSERT_TRUE(engine::Engine::current()->writer.waitUntilWritten());
     EXPECT_THAT(content(), HasSubstr("?>\n<plomSettingsRoot><first>&lt;a&gt; &amp;amp; b</first><empty"));
     EXPECT_EQ(open()->getStringForKey("first", "default"), "<a> &amp; b");
     EXPECT_EQ(open()->getStringForKey("empty", "default"), "");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/UserDefaults.h"
 #include "platform/PlomSettings.h"
 #include "services/messages/MessageStore.h"
 #include "services/messages/PlomMsgAndroid.h"
@@ -93,6 +94,9 @@ TEST_F(FriendMessages, WhatThePlayerActedOnIsNotTakenAgain) {
         store.setAsideWhileAnswered("b");
         store.deleteAnsweredRequest("s2");
         store.addNewMessages({plea, gift("a")});
+        // A frame after the mark has reached the disk, the file lets go of the request too.
+        ASSERT_TRUE(engine::UserDefaults::get().waitUntilWritten());
+        store.takeIdsToAcknowledge();
     }
     // What was acted on lies outside the checksum, which a build that knows nothing of it still finds right.
     auto file = PlomSettings::getSettings("datastore.xml", false);
