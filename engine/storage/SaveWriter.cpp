@@ -31,7 +31,9 @@ struct SaveWriter::State {
             thread = std::thread(&State::writeAll, self);
             return;
         } catch (const std::system_error& error) {
-            log::error("cannot start the thread that writes saves ({}); this one writes them", error.what());
+            if (!std::exchange(threadless, true)) {
+                log::error("cannot start the thread that writes saves ({}); the game writes them itself", error.what());
+            }
         }
         guard.unlock();
         writeAll(self);
@@ -95,6 +97,7 @@ struct SaveWriter::State {
     bool running = false;
     // A wait gave up on what is being written.
     bool stuck = false;
+    bool threadless = false;  // and has said so
     std::thread thread;
 };
 
