@@ -134,8 +134,6 @@ bool SaveWriter::waitUntilWritten() {
     State& state = *state_;
     std::unique_lock guard(state.lock);
     if (state.stuck) return false;
-    state.retryFailed();
-    if (!state.waiting.empty() && !state.running) state.start(guard, state_);
     if (!state.idle.wait_for(guard, kLongestWait, [&state] { return !state.running; })) {
         state.stuck = true;
         log::error("gave up waiting for {} to be saved after {} s: it holds its previous save or the new one",

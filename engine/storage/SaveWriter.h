@@ -16,7 +16,7 @@ namespace engine {
 class SaveWriter {
 public:
     // Told on the writer's thread, which it must not wait for, after each try: a save that failed is tried again with
-    // the next save of any file and with the next wait, until one of its file goes through.
+    // the next save of any file, until one of its file goes through. Where no thread can start, the caller's is used.
     using Done = std::function<void(SaveResult)>;
 
     // A disk whose sync never returns must not keep the game from ending, nor from going to the background.
