@@ -1,5 +1,6 @@
 #include "engine/storage/UserDefaults.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -64,7 +65,9 @@ void UserDefaults::setInt(std::string_view key, int value) {
 
 void UserDefaults::setString(std::string_view key, std::string_view value) {
     const auto [entry, isNew] = values_.try_emplace(std::string(key));
-    changed_ = changed_ || isNew || entry->second != value;
+    if (!isNew && entry->second == value) return;
+    changed_ = true;
+    ++revision_;
     entry->second = value;
 }
 
@@ -72,23 +75,31 @@ void UserDefaults::flush() {
     if (!changed_) return;
     if (blocked_) {
         log::error("cannot save {}: an unreadable file is in the way", path_);
-        noteSaveProblem(std::make_error_code(std::errc::file_exists));
+        noteBlocked();
         return;
     }
     changed_ = false;
-    writer_.save(path_, serialise(), [this](SaveResult saved) { tellOutcome(saved.error); });
+    // On the writer's thread, which may outlive the store when the disk hangs; the frame that learns of the outcome
+    // may come after the store has gone.
+    writer_.save(path_, serialise(), [outcome = outcome_, revision = revision_, this](SaveResult saved) {
+        {
+            const std::scoped_lock guard(outcome->lock);
+            if (saved) outcome->written = std::max(outcome->written, revision);
+            outcome->failed = outcome->failed || !saved;
+        }
+        Director::post([this, weak = std::weak_ptr(outcome)] {
+            if (weak.lock()) learnOutcome();
+        });
+    });
 }
 
-// On the writer's thread. The store waits for its writer before it goes, but the frame that learns of the outcome may
-// come after that.
-void UserDefaults::tellOutcome(std::error_code problem) {
-    {
-        const std::scoped_lock guard(outcome_->lock);
-        outcome_->latest = problem;
-    }
-    Director::post([this, outcome = std::weak_ptr(outcome_)] {
-        if (outcome.lock()) learnOutcome();
-    });
+bool UserDefaults::isOnDisk(std::uint64_t revision) const {
+    const std::scoped_lock guard(outcome_->lock);
+    return outcome_->written >= revision;
+}
+
+std::error_code UserDefaults::saveProblem() const {
+    return toldBlocked_ ? std::make_error_code(std::errc::file_exists) : writer_.problem();
 }
 
 std::string UserDefaults::serialise() const {
@@ -102,25 +113,19 @@ std::string UserDefaults::serialise() const {
 }
 
 bool UserDefaults::waitUntilWritten() {
-    writer_.waitUntilWritten();
+    const bool finished = writer_.waitUntilWritten();
     learnOutcome();
-    return !saveProblem_;
+    return finished && !toldBlocked_ && !writer_.problemOf(path_);
 }
 
-// Only the last save counts: one that went well after a failure has written everything since.
+// A failed save leaves what it carried to be flushed again; the writer tries it again meanwhile.
 void UserDefaults::learnOutcome() {
-    std::optional<std::error_code> latest;
-    {
-        const std::scoped_lock guard(outcome_->lock);
-        latest = std::exchange(outcome_->latest, std::nullopt);
-    }
-    if (!latest) return;
-    if (*latest) changed_ = true;
-    noteSaveProblem(*latest);
+    const std::scoped_lock guard(outcome_->lock);
+    if (std::exchange(outcome_->failed, false)) changed_ = true;
 }
 
-void UserDefaults::noteSaveProblem(std::error_code problem) {
-    if (std::exchange(saveProblem_, problem) != problem) notifications::post(kSaveProblemChanged);
+void UserDefaults::noteBlocked() {
+    if (!std::exchange(toldBlocked_, true)) notifications::post(kSaveProblemChanged);
 }
 
 }  // namespace engine

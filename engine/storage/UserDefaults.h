@@ -1,16 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-namespace engine {
+#include "engine/storage/SaveWriter.h"
 
-class SaveWriter;
+namespace engine {
 
 // Typed values by key, kept in one file of the writable folder. Changes reach the disk together, after `flush`,
 // so a crash leaves either all of them or none. Keys that the program never asks for are kept. Main thread only.
@@ -37,36 +37,44 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     // Takes what has changed and hands it to the writer, so that the frame does not wait for the disk. A failure is
-    // logged, learnt of at the start of a later frame, and the next flush tries again.
+    // logged, learnt of at the start of a later frame, and tried again.
     void flush();
-    // Returns once everything flushed is on disk or has failed, and answers whether the last save went well. For
-    // whatever must not be lost if the process ends now: the background, the end, a test that reads the file.
+    // Returns once everything flushed is on disk or has failed, or the writer gave up on a disk that does not answer,
+    // and answers whether this file's last save went well. For whatever must not be lost if the process ends now: the
+    // background, the end, a test that reads the file.
     bool waitUntilWritten();
-    // Why the last save did not reach the disk; empty once one has. Each change of it is posted under this name.
-    std::error_code saveProblem() const { return saveProblem_; }
-    static constexpr const char* kSaveProblemChanged = "event_save_problem_changed";
+    // Why a save did not reach the disk, of this file or of any other that the writer keeps; empty once each has. Each
+    // change of it is posted under this name.
+    std::error_code saveProblem() const;
+    static constexpr const char* kSaveProblemChanged = SaveWriter::kProblemChanged;
+
+    // Counts the changes, so that what depends on one reaching the disk can ask whether it has: a change is on disk
+    // once a save of its revision, or of a later one, is.
+    std::uint64_t revision() const { return revision_; }
+    bool isOnDisk(std::uint64_t revision) const;
 
 private:
-    // What became of the last save, left by the writer for the main thread.
+    // What became of the saves, left by the writer for the main thread.
     struct Outcome {
-        std::mutex lock;
-        std::optional<std::error_code> latest;
+        mutable std::mutex lock;
+        std::uint64_t written = 0;  // the newest revision on disk
+        bool failed = false;        // since the main thread last looked
     };
 
     bool load();
     std::string serialise() const;
-    void tellOutcome(std::error_code problem);
     void learnOutcome();
-    void noteSaveProblem(std::error_code problem);
+    void noteBlocked();
 
     std::string path_;
     SaveWriter& writer_;
     std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
     std::map<std::string, std::string, std::less<>> values_;
+    std::uint64_t revision_ = 0;
     bool changed_ = false;
     bool damaged_ = false;
     bool blocked_ = false;  // by a damaged file that could not be set aside
-    std::error_code saveProblem_;
+    bool toldBlocked_ = false;
 };
 
 }  // namespace engine

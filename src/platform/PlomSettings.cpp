@@ -1,8 +1,11 @@
 #include "platform/PlomSettings.h"
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/storage/Files.h"
 #include "platform/XMLDoc.h"
 
@@ -13,7 +16,10 @@ struct PlomSettingsVariables {
     XMLDoc document;
     // False when a damaged file could not be moved out of the way: writing would destroy what is left of it.
     bool writable = true;
-    std::mutex lock;
+    std::uint64_t revision = 0;
+    // The newest revision on disk, told by the writer's thread, which may outlive the store.
+    std::shared_ptr<std::atomic<std::uint64_t>> written = std::make_shared<std::atomic<std::uint64_t>>(0);
+    mutable std::mutex lock;
 };
 
 namespace {
@@ -35,6 +41,8 @@ XMLDoc salvage(const std::string& text) {
 std::unique_ptr<PlomSettings> PlomSettings::getSettings(const std::string& fileName, bool) {
     auto variables = std::make_unique<PlomSettingsVariables>();
     const std::string& path = variables->path = engine::writablePath() + fileName;
+    // A second store of a file that the first is saving reads what the first has flushed.
+    if (engine::Engine* engine = engine::Engine::current()) engine->writer.waitUntilWritten();
 
     const std::string text = engine::readFile(path).value_or("");
     if (auto document = engine::XmlDocument::parse(text)) {
@@ -61,6 +69,7 @@ PlomSettings::PlomSettings(std::unique_ptr<PlomSettingsVariables> variables) : v
 
 PlomSettings::~PlomSettings() {
     flush();
+    if (engine::Engine* engine = engine::Engine::current()) engine->writer.waitUntilWritten();
 }
 
 std::string PlomSettings::getStringForKey(const std::string& key, const std::string& defaultValue) const {
@@ -70,12 +79,35 @@ std::string PlomSettings::getStringForKey(const std::string& key, const std::str
 
 void PlomSettings::setStringForKey(const std::string& key, const std::string& value) {
     const std::lock_guard lock(variables_->lock);
+    if (variables_->document.getValueForKey(key) == value) return;
     variables_->document.setValueForKey(key, value);
+    ++variables_->revision;
 }
 
+// Without an engine, as at the very end of a test, there is no writer to wait for.
 void PlomSettings::flush() {
     const std::lock_guard lock(variables_->lock);
-    if (variables_->writable) engine::writeFileAtomically(variables_->path, variables_->document.toString());
+    if (!variables_->writable) return;
+    std::string content = variables_->document.toString();
+    const auto done = [written = variables_->written, revision = variables_->revision](engine::SaveResult saved) {
+        std::uint64_t before = *written;
+        while (saved && before < revision && !written->compare_exchange_weak(before, revision)) {
+        }
+    };
+    if (engine::Engine* engine = engine::Engine::current()) {
+        engine->writer.save(variables_->path, std::move(content), done);
+    } else {
+        done(engine::writeFileAtomically(variables_->path, content));
+    }
+}
+
+std::uint64_t PlomSettings::revision() const {
+    const std::lock_guard lock(variables_->lock);
+    return variables_->revision;
+}
+
+bool PlomSettings::isOnDisk(std::uint64_t revision) const {
+    return *variables_->written >= revision;
 }
 
 const std::string& PlomSettings::getXMLFilePath() const {

@@ -84,12 +84,14 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndToldKeepsTheOldFileAndIsTriedAgain)
     }
     EXPECT_EQ(log.count("cannot save " + file + ": cannot write " + file + ".tmp-"), 2);
     EXPECT_EQ(UserDefaults::get().saveProblem(), std::errc::file_too_large);
+    frames();
     EXPECT_EQ(told, 1);
     EXPECT_EQ(readFile(file), before);
     EXPECT_EQ(namesIn(dataPath()), std::vector<std::string>{UserDefaults::kFileName});
 
     EXPECT_TRUE(save());
     EXPECT_FALSE(UserDefaults::get().saveProblem());
+    frames();
     EXPECT_EQ(told, 2);
     EXPECT_NE(readFile(file), before);
 }

@@ -5,6 +5,7 @@
 
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "engine/Engine.h"
 #include "engine/jni/Jni.h"
 #include "engine/storage/Files.h"
 #include "services/social/FacebookInterfaceAndroid.h"
@@ -69,8 +70,10 @@ void JavaFixture::logIn() {
     settle();
 }
 
+// An acknowledgement waits until the disk keeps what it acknowledges, so the writer has its turn with the Java layer.
 void JavaFixture::settle() {
     for (int i = 0; i < kExchangesToSettle; ++i) {
+        engine::Engine::current()->writer.waitUntilWritten();
         java->waitUntilIdle();
         frames();
         settings()->update(0);

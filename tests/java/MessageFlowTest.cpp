@@ -145,9 +145,10 @@ protected:
         settle();
     }
 
-    // Frames a tenth of a second apart, with the Java layer answering in between.
+    // Frames a tenth of a second apart, with the disk and the Java layer answering in between.
     void play(double seconds) {
         for (double played = 0; played < seconds; played += 0.1) {
+            engine::Engine::current()->writer.waitUntilWritten();
             java->waitUntilIdle();
             advanceClock(0.1);
             settings()->update(0.1f);

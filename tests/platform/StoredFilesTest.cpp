@@ -9,6 +9,7 @@
 #include "platform/FileHelper.h"
 #include "platform/PlomSettings.h"
 #include "support/EngineFixture.h"
+#include "support/HeldWriter.h"
 
 namespace aiora {
 namespace {
@@ -23,7 +24,7 @@ protected:
     std::string content() const { return engine::readFile(dataPath("store.xml")).value_or("missing"); }
 };
 
-TEST_F(StoredFiles, ValuesAreKeptLiterallyAndReachTheDiskAtFlush) {
+TEST_F(StoredFiles, ValuesAreKeptLiterallyAndReachTheDiskAfterFlush) {
     auto store = open();
     EXPECT_EQ(store->getStringForKey("first", "default"), "default");
     store->setStringForKey("first", "old");
@@ -32,9 +33,41 @@ TEST_F(StoredFiles, ValuesAreKeptLiterallyAndReachTheDiskAtFlush) {
     EXPECT_THAT(content(), EndsWith("?>\n<plomSettingsRoot/>\n"));
 
     store->flush();
+    ASSERT_TRUE(engine::Engine::current()->writer.waitUntilWritten());
     EXPECT_THAT(content(), HasSubstr("?>\n<plomSettingsRoot><first>&lt;a&gt; &amp;amp; b</first><empty"));
     EXPECT_EQ(open()->getStringForKey("first", "default"), "<a> &amp; b");
     EXPECT_EQ(open()->getStringForKey("empty", "default"), "");
+}
+
+// The frame hands the file to the writer. A save that fails is tried again with the next save of any file, and the
+// progress that saves meanwhile does not make the problem look solved.
+TEST_F(StoredFiles, AFailedSaveIsTriedAgainAndIsAProblemUntilItIsWritten) {
+    engine::UserDefaults& progress = engine::UserDefaults::get();
+    auto store = open();
+    {
+        const testing_support::HeldWriter held(engine::Engine::current()->writer, dataPath("other"));
+        store->setStringForKey("gift", "200");
+        store->flush();
+        EXPECT_THAT(content(), Not(HasSubstr("gift")));
+    }
+    ASSERT_TRUE(progress.waitUntilWritten());
+    EXPECT_THAT(content(), HasSubstr("<gift>200</gift>"));
+
+    std::filesystem::remove(dataPath("store.xml"));
+    std::filesystem::create_directory(dataPath("store.xml"));
+    store->setStringForKey("gift", "400");
+    store->flush();
+    progress.setInt("coins", 1);
+    progress.flush();
+    EXPECT_TRUE(progress.waitUntilWritten());
+    EXPECT_EQ(progress.saveProblem(), std::errc::is_a_directory);
+
+    std::filesystem::remove(dataPath("store.xml"));
+    progress.setInt("coins", 2);
+    progress.flush();
+    EXPECT_TRUE(progress.waitUntilWritten());
+    EXPECT_FALSE(progress.saveProblem());
+    EXPECT_THAT(content(), HasSubstr("<gift>400</gift>"));
 }
 
 TEST_F(StoredFiles, XmllintAcceptsWhatIsWrittenWhateverTheValues) {

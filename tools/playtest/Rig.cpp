@@ -5,6 +5,7 @@
 
 #include "Observe.h"
 #include "desktop/WindowLayout.h"
+#include "engine/Engine.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/backend/GlRenderer.h"
 #include "jvm/JavaHost.h"
@@ -53,9 +54,11 @@ void Rig::frames(int count) {
     }
 }
 
-// Simulated frames are so short that the Java layer's answers would otherwise come thousands of them late.
+// Simulated frames are so short that the Java layer's answers would otherwise come thousands of them late. So would
+// the acknowledgements to the message server, which wait until the disk keeps what they acknowledge.
 void Rig::collectFromJava() {
     if (!game_->java()) return;
+    Engine::current()->writer.waitUntilWritten();
     game_->java()->waitUntilIdle();
     for (std::string& notice : game_->java()->takeNotices()) notices_.push_back(std::move(notice));
 }

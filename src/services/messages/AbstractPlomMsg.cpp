@@ -139,8 +139,10 @@ void AbstractPlomMsg::update(MessageStore* store) {
 
     if (!pendingMessages_.empty() && store) {
         store->addNewMessages(pendingMessages_);
-        for (const PlomMsg& message : pendingMessages_) noteToAcknowledge(message.messageId);
         pendingMessages_.clear();
+    }
+    if (store) {
+        for (const std::string& id : store->takeIdsToAcknowledge()) noteToAcknowledge(id);
     }
     retryWhatIsDue();
 }

@@ -21,7 +21,7 @@ class MessageStore;
 enum PlomMsgState : int { MSGS_UPDATING, MSGS_READY };
 
 // Talks to the message server, through which friends ask for lives and give them. The server keeps a message until it
-// is acknowledged, once the store has it; a send or an acknowledgement that fails is kept and goes again later.
+// is acknowledged, once the store has it on disk; a send or an acknowledgement that fails is kept and goes again later.
 class AbstractPlomMsg : public BaseClassAndroid {
 public:
     explicit AbstractPlomMsg(CommonCallbackInterface* callbacks);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -25,7 +26,9 @@ public:
 
     // Skips what the store holds, and what the player has already acted on.
     void addNewMessages(const std::vector<PlomMsg>& messages);
-    // By value: the id may belong to the very message that goes.
+    // By value: the id may belong to the very message that goes. The mark that the player acted on it joins the
+    // player's progress, and reaches the disk with the next flush of it, which must be the one that pays the gift: a
+    // crash then leaves both the coins and the mark, or neither. Until the mark is on disk the file keeps the message.
     void deleteMessage(std::string messageId);
 
     // A life request that the player answers leaves the inbox, but the file keeps it until the life has reached the
@@ -45,13 +48,22 @@ public:
     // Paid ids past those always kept, that can go once their acknowledgement is answered.
     std::vector<std::string> idsToLetGo() const;
 
-private:
-    void loadFromDiskMsgs();
-    void saveToDiskMsgs();
-    bool holds(const std::string& messageId) const;
-    void rememberDone(const std::string& messageId);
-    bool forgetWhatMayGo();
+    // The server's ids of what was delivered, once what keeps each is on disk: the message in this store's file, or
+    // the mark that it was acted on. Each is handed over once, in the order delivered. Only these may be acknowledged,
+    // since a server that forgot a message cannot deliver again what a crash lost. Asked every frame.
+    std::vector<std::string> takeIdsToAcknowledge();
 
+private:
+    // An id that the player has acted on, with the revision of the user defaults that carries the mark.
+    struct DoneId {
+        std::string id;
+        std::uint64_t revision = 0;
+    };
+    // An id as the server delivered it, as the store keeps it, and the revision of the file that holds it.
+    struct Delivered {
+        std::string serverId, storedId;
+        std::uint64_t revision = 0;
+    };
     // A request out of the inbox, the place that it had there, and whether its life has been given.
     struct SetAside {
         PlomMsg request;
@@ -59,13 +71,26 @@ private:
         bool lifeGiven = false;
     };
 
+    void loadFromDiskMsgs();
+    void saveToDiskMsgs();
+    bool holds(const std::string& messageId) const;
+    const DoneId* findDone(const std::string& messageId) const;
+    bool isKeptOnDisk(const Delivered& delivered) const;
+    bool isMarkOnDisk(const std::string& messageId) const;
+    void rememberDone(const std::string& messageId);
+    void writeMarks();
+    bool forgetWhatMayGo();
+
     std::unique_ptr<PlomSettings> file_;
     std::vector<PlomMsg> messages_;
     std::vector<SetAside> setAside_;
+    // Acted on, and kept in the file until the mark is on disk.
+    std::vector<PlomMsg> leaving_;
     // The newest last. A server that missed an acknowledgement delivers again, and a gift must not pay twice.
-    std::deque<std::string> doneIds_;
+    std::deque<DoneId> doneIds_;
     // Ids whose acknowledgement was answered and that the server has not delivered since, in this run.
     std::unordered_set<std::string> forgettable_;
+    std::vector<Delivered> delivered_;
     unsigned revision_ = 0;
 };
 

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/storage/UserDefaults.h"
 #include "platform/PlomSettings.h"
 #include "services/messages/MessageStore.h"
 #include "services/messages/PlomMsgAndroid.h"
 #include "support/EngineFixture.h"
+#include "support/HeldWriter.h"
 
 namespace aiora {
 namespace {
@@ -109,6 +113,9 @@ TEST_F(FriendMessages, WhatThePlayerActedOnIsNotTakenAgain) {
         store.lifeOnItsWay("s2");
         store.deleteAnsweredRequest("s2");
         store.addNewMessages({plea, gift("a")});
+        // A frame after the mark has reached the disk, the file lets go of the request too.
+        ASSERT_TRUE(engine::UserDefaults::get().waitUntilWritten());
+        store.takeIdsToAcknowledge();
     }
     // What was acted on lies outside the checksum, which a build that knows nothing of it still finds right.
     auto file = PlomSettings::getSettings("datastore.xml", false);
@@ -151,6 +158,69 @@ TEST_F(FriendMessages, AForgedGiftLosesEveryMessage) {
     file->setStringForKey("flaweekf3", "a;r1;s1;Ann;;1;0#b;r1;s1;Ann;;2;0");
     file.reset();
     EXPECT_THAT(MessageStore().getMessages(), IsEmpty());
+}
+
+// Ids that the file cannot keep as they came: empty, or made only of what the store strips.
+TEST_F(FriendMessages, AnIdThatTheStoreEmptiesIsStillKnownAsPaidAfterARestart) {
+    for (const std::string id : {"", "#", ";<>", "\x01#"}) {
+        for (const char* file : {engine::UserDefaults::kFileName, "datastore.xml"})
+            std::filesystem::remove(dataPath(file));
+        restartEngine();
+        {
+            MessageStore store;
+            store.addNewMessages({gift(id)});
+            ASSERT_EQ(store.getMessages().size(), 1u) << testing::PrintToString(id);
+            store.deleteMessage(store.getMessages().front().messageId);
+            // As the inbox pays the gift.
+            engine::UserDefaults::get().flush();
+        }
+        restartEngine();
+        MessageStore store;
+        store.addNewMessages({gift(id)});
+        EXPECT_THAT(store.getMessages(), IsEmpty()) << testing::PrintToString(id);
+    }
+}
+
+// The server may forget a message once it is told, so it is told only once the message, or the mark that it was
+// paid, is on disk; the id goes back as the server sent it.
+TEST_F(FriendMessages, OnlyWhatIsOnDiskMayBeAcknowledged) {
+    engine::SaveWriter& writer = engine::Engine::current()->writer;
+    MessageStore store;
+    {
+        testing_support::HeldWriter held(writer, dataPath("other"));
+        store.addNewMessages({gift("a#"), gift("b")});
+        EXPECT_THAT(store.takeIdsToAcknowledge(), IsEmpty());
+    }
+    ASSERT_TRUE(writer.waitUntilWritten());
+    EXPECT_THAT(store.takeIdsToAcknowledge(), ElementsAre("a#", "b"));
+    EXPECT_THAT(store.takeIdsToAcknowledge(), IsEmpty());
+
+    // Delivered again while the save that pays it is held up: told again once the mark is on disk.
+    {
+        testing_support::HeldWriter held(writer, dataPath("other"));
+        store.deleteMessage("a");
+        engine::UserDefaults::get().flush();
+        store.addNewMessages({gift("a#")});
+        EXPECT_THAT(store.getMessages(), ElementsAre(gift("b")));
+        EXPECT_THAT(store.takeIdsToAcknowledge(), IsEmpty());
+    }
+    ASSERT_TRUE(writer.waitUntilWritten());
+    EXPECT_THAT(store.takeIdsToAcknowledge(), ElementsAre("a#"));
+}
+
+// A file of a build that kept the marks in it still knows them, and a message that was paid, whose mark reached the
+// disk before the file let go of it, stays paid.
+TEST_F(FriendMessages, MarksFromTheMessageFileAndFromTheProgressBothCount) {
+    MessageStore().addNewMessages({gift("old"), gift("new"), gift("c")});
+    {
+        auto file = PlomSettings::getSettings("datastore.xml", false);
+        file->setStringForKey("paidids", "old#elder");
+    }
+    engine::UserDefaults::get().setString("paidmessageids", "new#");
+    MessageStore store;
+    EXPECT_THAT(store.getMessages(), ElementsAre(gift("c")));
+    store.addNewMessages({gift("elder"), gift("old"), gift("new")});
+    EXPECT_THAT(store.getMessages(), ElementsAre(gift("c")));
 }
 
 }  // namespace
