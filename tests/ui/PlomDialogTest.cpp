@@ -150,5 +150,42 @@ TEST_F(PlomDialogTest, ABodyWithRoomBetweenTheTitleAndTheButtonsKeepsItsFullSize
     EXPECT_LT(body->getBoundingBox().maxY(), ribbon->getBoundingBox().minY());
 }
 
+// The smallest screens draw with a font of smaller lines; a question and its answers still take the share of their
+// dialog that they take on a larger screen of the same shape, and the answers stand between the frame's rosettes.
+TEST_F(PlomDialogTest, OnTheSmallestScreensTheQuestionAndItsAnswersKeepTheirShare) {
+    // How far the rosettes reach in from the frame's sides, in its widths.
+    constexpr float kRosette = 0.046f;
+    const auto ask = [this](Size window) {
+        restart(window);
+        Host* screen = stage()->addChild(make<Host>());
+        PlomDialog* dialog = PlomDialog::create(screen, nullptr, {0.8f, 0.8f});
+        dialog->setTitle("Leaving already?");
+        dialog->addTextButton("Yes", 1);
+        dialog->addTextButton("No", 2);
+        dialog->setBody("Do you want to quit the game?");
+        return dialog;
+    };
+    const auto bodyShare = [](PlomDialog* dialog) {
+        return PU::getH(bodyOf(dialog)) / dialog->getContentSize().height;
+    };
+
+    struct Screens {
+        Size small, large;
+    };
+    for (const auto [small, large] :
+         {Screens{{480, 320}, {960, 640}}, Screens{{400, 300}, {1024, 768}}, Screens{{320, 240}, {1024, 768}}}) {
+        SCOPED_TRACE(small.width);
+        const float share = bodyShare(ask(large));
+        PlomDialog* dialog = ask(small);
+        EXPECT_NEAR(bodyShare(dialog), share, 0.1f * share);
+        const float width = dialog->getContentSize().width;
+        for (const int id : {1, 2}) {
+            const Rect answer = findButton(id)->getPictureBox();
+            EXPECT_GT(answer.minX(), kRosette * width) << id;
+            EXPECT_LT(answer.maxX(), (1 - kRosette) * width) << id;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace aiora
