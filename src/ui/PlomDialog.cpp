@@ -36,6 +36,8 @@ enum ZOrder { kDimmerZ = -50, kTitleBackgroundZ = 4, kTitleZ = 5, kCloseButtonZ 
 constexpr int kDimmerOpacity = 128;
 // Between the body and the title or the buttons, in the dialog's heights.
 constexpr float kBodyMargin = 0.03f;
+// How far the rosettes of the frame's corners reach in from its sides, in the dialog's widths.
+constexpr float kRosetteReach = 0.046f;
 
 // In the pixels of their pictures.
 constexpr int kTitleCapWidth = 62;
@@ -216,7 +218,9 @@ void PlomDialog::updateButtonLayout() {
     const float step = 0.6f * width / std::max(gaps, 1.0f);
     float x = (gaps > 0 ? 0.2f : 0.5f) * width;
     for (PlomButton* button : variables_->rowButtons) {
-        PU::scaleNodeMaxSize(button, step, maxButtonHeight())->setPosition(x, 0.06f * height);
+        // The outer buttons of a row stand between the rosettes of the bottom corners, also in a narrow dialog.
+        const float room = 2 * (std::min(x, width - x) - kRosetteReach * width);
+        PU::scaleNodeMaxSize(button, std::min(step, room), maxButtonHeight())->setPosition(x, 0.06f * height);
         x += step;
     }
     if (variables_->body) rebuildBody();
