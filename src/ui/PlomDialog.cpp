@@ -36,12 +36,22 @@ enum ZOrder { kDimmerZ = -50, kTitleBackgroundZ = 4, kTitleZ = 5, kCloseButtonZ 
 constexpr int kDimmerOpacity = 128;
 // Between the body and the title or the buttons, in the dialog's heights.
 constexpr float kBodyMargin = 0.03f;
+// How far the rosettes of the frame's corners reach in from its sides, in the dialog's widths.
+constexpr float kRosetteReach = 0.046f;
 
 // In the pixels of their pictures.
 constexpr int kTitleCapWidth = 62;
 constexpr int kButtonCapWidth = 87;
+// In the pixels of the normal font.
 constexpr float kButtonMargin = 20;
 constexpr float kMinButtonWidth = 290;
+// How many times smaller the small font's lines are. The smallest screens draw their text with it, and a body or a
+// button that is measured in its lines would otherwise come out that much smaller there than at any other size.
+constexpr float kSmallFontBoost = 2.5f;
+
+float fontBoost() {
+    return PU::isSmallFont() ? kSmallFontBoost : 1;
+}
 
 // In fractions of the dialog.
 struct BodyLayout {
@@ -59,7 +69,7 @@ constexpr BodyLayout kBodyBelowThumb{0.8f, 0.25f, TextAlignment::Centre, {0.5f, 
 // has; the room between the title and the buttons weighs the lines that are drawn.
 void shrinkToFit(PlomLabel& label, float threshold, float room) {
     constexpr PU::ShrinkSteps kBodySteps{1.4f, 0.07f, 18};
-    PU::shrinkInSteps(label, winSize().height / 800, kBodySteps,
+    PU::shrinkInSteps(label, winSize().height / 800 * fontBoost(), kBodySteps,
                       [&] { return label.getRealH() < threshold && PU::getH(&label) < room; });
 }
 
@@ -185,8 +195,10 @@ void PlomDialog::addClosebutton(int id) {
 }
 
 PlomButton* PlomDialog::addTextButton(const std::string& text, int id) {
-    return addRowButton(PlomButton::createTextButton("buttons/buttonbg.png", "", text, kButtonMargin, 0, 0, this, id,
-                                                     kMinButtonWidth, kButtonCapWidth));
+    // The margin and the least width keep to the text's size, so that a button has the same shape in either font.
+    const float boost = fontBoost();
+    return addRowButton(PlomButton::createTextButton("buttons/buttonbg.png", "", text, kButtonMargin / boost, 0, 0,
+                                                     this, id, kMinButtonWidth / boost, kButtonCapWidth));
 }
 
 PlomButton* PlomDialog::addButton(const std::string& normalImage, const std::string& selectedImage, int id) {
@@ -206,7 +218,9 @@ void PlomDialog::updateButtonLayout() {
     const float step = 0.6f * width / std::max(gaps, 1.0f);
     float x = (gaps > 0 ? 0.2f : 0.5f) * width;
     for (PlomButton* button : variables_->rowButtons) {
-        PU::scaleNodeMaxSize(button, step, maxButtonHeight())->setPosition(x, 0.06f * height);
+        // The outer buttons of a row stand between the rosettes of the bottom corners, also in a narrow dialog.
+        const float room = 2 * (std::min(x, width - x) - kRosetteReach * width);
+        PU::scaleNodeMaxSize(button, std::min(step, room), maxButtonHeight())->setPosition(x, 0.06f * height);
         x += step;
     }
     if (variables_->body) rebuildBody();

@@ -150,5 +150,54 @@ TEST_F(PlomDialogTest, ABodyWithRoomBetweenTheTitleAndTheButtonsKeepsItsFullSize
     EXPECT_LT(body->getBoundingBox().maxY(), ribbon->getBoundingBox().minY());
 }
 
+// In a dialog of that share of the screen.
+PlomDialog* askToQuit(Scene* stage, Vec2 ratio) {
+    auto* screen = stage->addChild(make<Host>());
+    PlomDialog* dialog = PlomDialog::create(screen, nullptr, ratio);
+    dialog->setTitle("Leaving already?");
+    dialog->addTextButton("Yes", 1);
+    dialog->addTextButton("No", 2);
+    dialog->setBody("Do you want to quit the game?");
+    return dialog;
+}
+
+// The smallest screens draw with a font of smaller lines; a question still takes the share of its dialog that it
+// takes on a larger screen of the same shape.
+TEST_F(PlomDialogTest, OnTheSmallestScreensTheQuestionKeepsItsShare) {
+    const auto bodyShare = [this](Size window) {
+        restart(window);
+        PlomDialog* dialog = askToQuit(stage(), {0.8f, 0.8f});
+        return PU::getH(bodyOf(dialog)) / dialog->getContentSize().height;
+    };
+    struct Screens {
+        Size small, large;
+    };
+    for (const auto [small, large] :
+         {Screens{{480, 320}, {960, 640}}, Screens{{400, 300}, {1024, 768}}, Screens{{320, 240}, {1024, 768}}}) {
+        SCOPED_TRACE(small.width);
+        const float share = bodyShare(large);
+        EXPECT_NEAR(bodyShare(small), share, 0.1f * share);
+    }
+}
+
+TEST_F(PlomDialogTest, TheAnswersStandBetweenTheFramesRosettes) {
+    // How far the rosettes reach in from the frame's sides, in its widths.
+    constexpr float kRosette = 0.046f;
+    for (const Size window : {Size(1280, 720), Size(1024, 768), Size(480, 320), Size(400, 300), Size(320, 240)}) {
+        restart(window);
+        for (const float ratio : {0.8f, 0.6f}) {
+            SCOPED_TRACE(testing::Message() << ratio << " of " << window.width);
+            const float width = askToQuit(stage(), {ratio, ratio})->getContentSize().width;
+            for (const int id : {1, 2}) {
+                const Rect answer = findButton(id)->getPictureBox();
+                // Touching a rosette is all right.
+                constexpr float kRounding = 0.01f;
+                EXPECT_GE(answer.minX(), kRosette * width - kRounding) << id;
+                EXPECT_LE(answer.maxX(), (1 - kRosette) * width + kRounding) << id;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace aiora

@@ -65,6 +65,8 @@ public:
     void updateLevelMenu();
     void updateCharaterAndPetMenuAndSetSelected();
     void updateCoinRelatedThings();
+    // Shows or hides the coin counter, and puts it where the open panel leaves room for it.
+    void updateCoinCounter();
     void setSelectedCharAndPetToSettings();
     void tryToBuyItem(IBuyable* item);
     void showPetDialog(Pet* pet);
@@ -139,7 +141,6 @@ private:
     void closePanelsForRewardNotice();
     void closeTaskListForNow();
     bool closeFrontPanel();
-    void updateCoinCounterVisibility();
     PlomDialog* showDialog(const std::string& title, const std::string& body);
     void closeDialog();
 

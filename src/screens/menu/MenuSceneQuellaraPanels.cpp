@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/Settings.h"
+#include "engine/scene/Director.h"
 #include "screens/menu/BuyComplete.h"
 #include "screens/menu/GetMoreCoins.h"
 #include "screens/menu/IntroScreen.h"
@@ -67,7 +69,7 @@ void MenuSceneQuellara::disable() {
     menuDisabled_ = true;
     updateMenuItems();
     hideAd();
-    updateCoinCounterVisibility();
+    updateCoinCounter();
 }
 
 void MenuSceneQuellara::enable() {
@@ -89,7 +91,7 @@ void MenuSceneQuellara::enable() {
     } else if (std::exchange(reopenTaskList_, false)) {
         showTaskList();
     }
-    updateCoinCounterVisibility();
+    updateCoinCounter();
 }
 
 void MenuSceneQuellara::forgetPanels() {
@@ -104,9 +106,16 @@ void MenuSceneQuellara::forgetPanels() {
     optionsMenu_ = nullptr;
 }
 
-// The shop has a counter of its own.
-void MenuSceneQuellara::updateCoinCounterVisibility() {
+// The shop has a counter of its own. The counter's top-right corner goes to the window's, or to that of the room the
+// options panel leaves it, shrunk if it must be to keep clear of the panel's title.
+void MenuSceneQuellara::updateCoinCounter() {
     coinButton_->setVisible(!shopMenu_ && !introScreen_);
+    const Size size = coinButton_->getContentSize();
+    const std::optional<Rect> room = optionsMenu_ ? optionsMenu_->getRoomForCoins() : std::nullopt;
+    const float scale = room ? std::min({1.f, room->size.width / size.width, room->size.height / size.height}) : 1;
+    const Vec2 corner = room ? Vec2(room->maxX(), room->maxY()) : Vec2(winSize().width, winSize().height);
+    coinButton_->setScale(scale);
+    coinButton_->setPosition(corner - Vec2(size.width, size.height) * (scale / 2));
 }
 
 void MenuSceneQuellara::closeTaskListForNow() {

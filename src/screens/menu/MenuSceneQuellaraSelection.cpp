@@ -80,7 +80,7 @@ void MenuSceneQuellara::updateCoinRelatedThings() {
     removeChild(coinButton_);
     if (isVisible()) updateCharaterAndPetMenuAndSetSelected();
     coinButton_ = addChild(settings_->getGMCCoinLabel(this, kMenuCoins), kCoinCounterZ);
-    updateCoinCounterVisibility();
+    updateCoinCounter();
 }
 
 int MenuSceneQuellara::getSelectedPetIndexMatchingToSettings() const {

@@ -27,6 +27,10 @@ enum ZOrder { kButtonTextZ = 2, kCloseButtonZ = 100, kPanelZ = 9999 };
 
 // Of the panel's height.
 constexpr float kWideButtonHeight = 0.07f;
+// The frame's gold line runs this far in from the panel's edges, in its width and height.
+constexpr Vec2 kFrameInset{0.048f, 0.082f};
+// Between the coin counter and what stands beside it, in the panel's heights.
+constexpr float kCoinsGap = 0.01f;
 
 struct Flag {
     LanguageType language;
@@ -56,7 +60,7 @@ OptionsMenu::OptionsMenu(MenuSceneQuellara* menu, Settings* settings, Vec2 sizeR
     const float height = getContentSize().height;
     const float rowStep = 1.1f * kWideButtonHeight * height;
     const float firstRow = 0.75f * height;
-    addWideButton("resettutorials", kReplayIntroButton, firstRow);
+    replayButton_ = addWideButton("resettutorials", kReplayIntroButton, firstRow);
     logoutButton_ = addWideButton("logoutfabo", kLogoutButton, firstRow - rowStep);
     logoutButton_->setVisible(settings->isLoggedToFabo());
     addFlags(firstRow - 1.5f * rowStep);
@@ -66,7 +70,7 @@ OptionsMenu::OptionsMenu(MenuSceneQuellara* menu, Settings* settings, Vec2 sizeR
 void OptionsMenu::addFrame() {
     const auto [w, h] = getContentSize();
     addBackdrop(contentLayer_, "shopbg.png");
-    PU::addLabel(contentLayer_, Localization::getStr("options"), w / 2, 0.88f * h, 0.8f * w, 0.15f * h);
+    title_ = PU::addLabel(contentLayer_, Localization::getStr("options"), w / 2, 0.88f * h, 0.8f * w, 0.15f * h);
     addImageButton(contentLayer_, "buttons/button_close.png", {0.9f * w, 0.12f * h}, {0.2f, 0.2f}, this, kCloseButton,
                    kCloseButtonZ);
     addImageButton(contentLayer_, "buttons/button_info.png", {0.1f * w, 0.12f * h}, {0.2f, 0.2f}, this, kInfoButton);
@@ -98,6 +102,16 @@ void OptionsMenu::addFlags(float top) {
             button->setScale(0.9f);
         }
     }
+}
+
+std::optional<Rect> OptionsMenu::getRoomForCoins() const {
+    if (!contentLayer_->isVisible()) return std::nullopt;
+    const auto [w, h] = getContentSize();
+    const float gap = kCoinsGap * h;
+    const float left = PU::getPosOfRightEdge(title_) + gap;
+    const float bottom = replayButton_->getPictureBox().maxY() + gap;
+    const Vec2 corner((1 - kFrameInset.x) * w - gap, (1 - kFrameInset.y) * h - gap);
+    return Rect(getPosition() + Vec2(left, bottom), Size(corner.x - left, corner.y - bottom));
 }
 
 void OptionsMenu::show() {
@@ -145,11 +159,13 @@ void OptionsMenu::update(float /*dt*/) {
 
 void OptionsMenu::disable() {
     contentLayer_->setVisible(false);
+    menu_->updateCoinCounter();
 }
 
 void OptionsMenu::enable() {
     infoScreen_ = nullptr;
     contentLayer_->setVisible(true);
+    menu_->updateCoinCounter();
     Settings::aSendView("options");
 }
 

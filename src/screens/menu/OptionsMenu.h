@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/IDialogParent.h"
@@ -28,6 +29,10 @@ public:
     bool handleBackButton();
     void showInfoScreen();
     void changeLanguage(LanguageType language);
+    // Inside the frame, beside the title and above the first button, in the menu's points: the panel covers the
+    // whole window, so the coin counter stands there instead of on the frame's corner. None while the info screen
+    // hides the panel.
+    std::optional<engine::Rect> getRoomForCoins() const;
 
     void update(float dt) override;
     void disable() override;
@@ -44,6 +49,8 @@ private:
     MenuSceneQuellara* menu_;
     Settings* settings_;
     engine::Layer* contentLayer_;
+    engine::Node* title_ = nullptr;
+    PlomButton* replayButton_ = nullptr;
     InfoScreen* infoScreen_ = nullptr;
     PlomButton* logoutButton_ = nullptr;
 };

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "app/Settings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapLabel.h"
 #include "model/ConsumableItem.h"
 #include "model/SettingsPlayer.h"
@@ -48,6 +50,15 @@ constexpr Rect kNameBand{16, 198, 224, 44};
 constexpr float kNameLineOverBand = 1.25f;
 // A little under the band, clear of its name.
 constexpr float kPriceY = 168;
+// Where a locked tile or switch tells why, in the tile picture's 256 units.
+constexpr Rect kLockedTextBox{23, 23, 210, 210};
+// A locked switch's heading is chained and a padlock hangs below its text: a reason broken into lines goes between.
+constexpr Rect kBetweenChainAndLock{23, 74, 210, 122};
+// Nearly as tall as a line of "Locked / Reach level 2" stands in that box (43). A longer reason breaks into more
+// lines rather than shrink below it, since grey on grey is read at that size or not at all.
+constexpr float kLockedLeastLine = 40;
+// How finely the lines of a broken reason are evened out.
+constexpr float kLineStep = 2;
 
 bool isTablet() {
     return Settings::getSettingsSingleton()->isIpadOrSimilarResolution();
@@ -68,13 +79,57 @@ void putOnShelf(Node* layer, PlomButton* button, const Shelf& shelf, float posit
     layer->addChild(button, kShelfButtonZ);
 }
 
-void showAsLocked(PlomButton* button, Node* picture, int pictureOpacity, const std::string& reason) {
+// The shown width of the longest word: no wrap is narrower, since a word is never cut.
+float longestWordWidth(const BitmapLabel& label) {
+    float longest = 0;
+    std::istringstream words(label.getString());
+    for (std::string word; words >> word;) {
+        longest = std::max(longest, BitmapLabel::create(word, PU::getDefaultFont())->getContentSize().width);
+    }
+    return longest * label.getScaleX();
+}
+
+// The narrowest wrap that keeps the text to as many lines as the widest, so that a broken line does not leave one
+// word alone under it.
+void evenOutLines(BitmapLabel& label, float width) {
+    const int lines = label.getLayout().lines;
+    const float least = longestWordWidth(label);
+    for (float narrower = width - kLineStep; narrower >= least; narrower -= kLineStep) {
+        label.setWidth(narrower);
+        if (label.getLayout().lines != lines) break;
+        width = narrower;
+    }
+    label.setWidth(width);
+}
+
+BitmapLabel* addLockedText(Node* face, const std::string& text, const Rect& roomWhenBroken) {
+    const Rect& box = kLockedTextBox;
+    BitmapLabel* label = PU::addLabelCentered(face, text, box.centre().x, box.centre().y, box.size.width,
+                                              box.size.height, 0.5f, 0.5f, 1);
+    const BitmapFont* font = label->getFont();
+    const float least = font ? kLockedLeastLine / static_cast<float>(font->getLineHeight()) : 0;
+    if (label->getScale() >= least) return label;
+
+    const Rect& room = roomWhenBroken;
+    label->setScale(least);
+    label->setWidth(room.size.width);
+    evenOutLines(*label, room.size.width);
+    // A single word too long for the room, or more lines than it holds, still has to fit.
+    if (PU::getW(label) > room.size.width || PU::getH(label) > room.size.height) {
+        PU::scaleNodeMaxSize(label, room.size.width, room.size.height);
+    }
+    label->setPosition(room.centre());
+    return label;
+}
+
+void showAsLocked(PlomButton* button, Node* picture, int pictureOpacity, const std::string& reason,
+                  const Rect& roomWhenBroken) {
     button->setEnabled(false);
     button->getBgNode()->setColor(kLockedGrey);
     picture->setColor(kLockedGrey);
     picture->setOpacity(pictureOpacity);
     const std::string text = Localization::getStr("lockeditem") + "\n" + reason;
-    PU::addLabelCentered(button->getLabel(), text, 128, 128, 210, 210, 0.5f, 0.5f, 1)->setColor({180, 180, 180});
+    addLockedText(button->getLabel(), text, roomWhenBroken)->setColor({180, 180, 180});
 }
 
 Sprite* addBoostPicture(PlomButton* toggle, const ConsumableItem* boost, float fw, float fh) {
@@ -169,7 +224,8 @@ void ConsumableMenu::fillToggle(ConsumableItemType type) {
 void ConsumableMenu::fillLockedToggle(ConsumableItemType type) {
     PlomButton* toggle = boosts_[type].toggle;
     Sprite* picture = addBoostPicture(toggle, player_->getConsumableItem(type), 0.7f, 0.5f);
-    showAsLocked(toggle, picture, 80, type == CONSUMABLE_GLIDER ? Localization::getStr("lockedglider") : "");
+    showAsLocked(toggle, picture, 80, type == CONSUMABLE_GLIDER ? Localization::getStr("lockedglider") : "",
+                 kBetweenChainAndLock);
     // Chained like a locked tile.
     PU::addSprite(toggle->getLabel(), "shopmenu/shop_button_locked.png", 128, 128, 1, 1, 0.5f, 0.5f, kLockedChainsZ);
 }
@@ -224,7 +280,7 @@ void ConsumableMenu::fillTile(ShopItemType type) {
 // The tile itself is dead; a small button on it tells how to unlock the item.
 void ConsumableMenu::fillLockedTile(ShopItemType type, Node* picture) {
     PlomButton* tile = tiles_[type].button;
-    showAsLocked(tile, picture, 50, "");
+    showAsLocked(tile, picture, 50, "", kLockedTextBox);
     // Chains over the empty heading and footing show the tile closed on purpose; a child, the lock keeps its gold.
     PU::addSprite(tile->getLabel(), "shopmenu/shop_locked.png", 128, 138, 1, 1, 0.5f, 0.5f, kLockedChainsZ);
     const Vec2 position = tile->getPosition() + Vec2{0.18f * PU::getW(tile), 0.25f * PU::getH(tile)};

@@ -265,6 +265,44 @@ TEST_F(MenuSceneQuellaraTest, ALevelsNameKeepsClearOfTheRibbonAndTheTrophy) {
     }
 }
 
+// The options panel covers the window, frame, rosettes and all: the coin counter steps inside the frame there, clear of
+// the title in the longest one, and back to the window's corner under the info screen, which has no frame, and when
+// the panel closes. It can be pressed all along.
+TEST_F(MenuSceneQuellaraTest, OverTheOptionsTheCoinCounterStandsInsideTheFrame) {
+    constexpr int kInfoButton = 1;
+    // The frame's gold line runs this far in from the window's edges.
+    constexpr Vec2 kGoldLine{0.048f, 0.082f};
+    for (const LanguageType language : {LANGUAGE_ENGLISH, LANGUAGE_FINNISH}) {
+        for (const Size window : {Size(1280, 720), Size(1024, 768), Size(480, 320), Size(320, 240)}) {
+            SCOPED_TRACE(testing::Message() << language << " at " << window.width);
+            Localization::setLanguage(language);
+            restart(window);
+            skipTutorial();
+            settings()->modifyCoinsAndSave(123456 - player()->getCoins());
+            launchMenu();
+            const auto coins = [] { return pictureOnScreen(*findButton(kMenuCoins)); };
+            const auto inTheCorner = [&] {
+                return std::abs(coins().maxX() - window.width) < 1 && std::abs(coins().maxY() - window.height) < 1;
+            };
+            ASSERT_TRUE(inTheCorner());
+
+            press(kMenuOptions);
+            const Rect field(kGoldLine.x * window.width, kGoldLine.y * window.height,
+                             (1 - 2 * kGoldLine.x) * window.width, (1 - 2 * kGoldLine.y) * window.height);
+            EXPECT_TRUE(field.contains(coins().origin) && field.contains({coins().maxX(), coins().maxY()}));
+            EXPECT_FALSE(overlap(coins(), inkOnScreen(*labelInSight(Localization::getStr("options")))));
+            press(kInfoButton);
+            EXPECT_TRUE(inTheCorner());
+            backKey();
+            EXPECT_FALSE(inTheCorner());
+
+            press(kMenuCoins);
+            EXPECT_NE(shown<GetMoreCoins>(), nullptr);
+            EXPECT_TRUE(inTheCorner());
+        }
+    }
+}
+
 TEST_F(MenuSceneQuellaraTest, RewardNoticesComeOneAtATimeAndThenTheInterruptedPanelReturns) {
     goToLevels();
     press(kMenuTaskList);

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "model/ConsumableItem.h"
 #include "model/LivesHandler.h"
@@ -12,6 +13,7 @@
 #include "screens/shop/TaskList.h"
 #include "support/GameFixture.h"
 #include "support/OnScreen.h"
+#include "ui/Localization.h"
 #include "ui/PU.h"
 #include "ui/PlomDialog.h"
 
@@ -135,6 +137,40 @@ TEST_F(ShopMenuTest, ABoostsNameReadsOnTheSmallestScreenAboveItsPrice) {
     EXPECT_GT(name.size.height, 15);
     // The price's digits rise about a third of the name's line above their middle.
     EXPECT_GT(name.minY() - price.centre().y, 0.35f * name.size.height);
+}
+
+// Grey on grey-blue reads at the size of "Locked / Reach level 2" or not at all: a longer reason breaks into lines
+// rather than shrink, and they stay below the switch's chained heading and above its padlock.
+TEST_F(ShopMenuTest, ALockedBoostsReasonReadsAsLargeInEveryLanguage) {
+    // In the switch picture's 256 units, from the bottom: the padlock's top and the heading's foot.
+    constexpr float kPadlockTop = 72;
+    constexpr float kHeadingFoot = 196;
+    float englishLine = 0;
+    for (const LanguageType language : {LANGUAGE_ENGLISH, LANGUAGE_FINNISH, LANGUAGE_GERMAN, LANGUAGE_FRENCH,
+                                        LANGUAGE_ITALIAN, LANGUAGE_SPANISH, LANGUAGE_PORTUGUESE}) {
+        SCOPED_TRACE(language);
+        Localization::setLanguage(language);
+        restart({480, 320});
+        skipTutorial();
+        menu = launchMenu();
+        openShop(0);
+        const std::string reason = Localization::getStr("lockeditem") + "\n" + Localization::getStr("lockedglider");
+        const engine::BitmapLabel* text = nullptr;
+        for (engine::Node* node : engine::Director::get().getRunningScene()->listFrontToBack()) {
+            const auto* label = dynamic_cast<const engine::BitmapLabel*>(node);
+            if (label && label->getString() == reason && label->isVisibleWithAncestors()) text = label;
+        }
+        ASSERT_TRUE(text);
+
+        const float line = PU::getH(text) / static_cast<float>(text->getLayout().lines);
+        if (language == LANGUAGE_ENGLISH) englishLine = line;
+        EXPECT_GT(line, 0.9f * englishLine);
+        const engine::Rect box = text->getBoundingBox();
+        EXPECT_GE(box.minX(), 0);
+        EXPECT_LE(box.maxX(), text->getParent()->getContentSize().width);
+        EXPECT_GE(box.minY(), kPadlockTop);
+        EXPECT_LE(box.maxY(), kHeadingFoot);
+    }
 }
 
 TEST_F(ShopMenuTest, WithoutLivesPlayOffersTheReload) {
