@@ -55,8 +55,9 @@ void declare(CLI::App& app, GameOptions& options) {
                options.size = parseSize(text);
                options.sizeChosen = true;
            },
-           fmt::format("The size that the game is laid out for, from {}x{} to {}x{} (1280x720)", kMinWidth, kMinHeight,
-                       kMaxSide, kMaxSide))
+           fmt::format("The window's size, from {}x{} to {}x{} (1280x720); a shape narrower than 5:4 shows the game "
+                       "laid out at 5:4, as wide as the window",
+                       kMinWidth, kMinHeight, kMaxSide, kMaxSide))
         ->type_name("WxH");
     app.add_option("--data", options.dataFolder, "Where progress is kept")->type_name("DIR");
     app.add_option("--assets", options.assetFolder, "Where pictures, sounds and texts are")->type_name("DIR");
